@@ -1,0 +1,23 @@
+# The floors of the game, lowest first. A floor includes and links only the ones before it.
+set(FLOORS engine platform foundation promotion services driving frontend app)
+
+# Every .cpp file below the given folders of the current one.
+function(find_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library that is always linked whole, because components register themselves and content names them.
+# It is linked as kerbside::<name>.
+function(add_floor name)
+    cmake_parse_arguments(FLOOR "" "" "ON;SOURCES" ${ARGN})
+    add_library(${name} STATIC ${FLOOR_SOURCES})
+    list(TRANSFORM FLOOR_ON PREPEND kerbside::)
+    target_link_libraries(${name} PUBLIC ${FLOOR_ON})
+    target_precompile_headers(${name} REUSE_FROM engine_core)
+
+    add_library(${name}_whole INTERFACE)
+    target_link_libraries(${name}_whole INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>)
+    add_library(kerbside::${name} ALIAS ${name}_whole)
+endfunction()
