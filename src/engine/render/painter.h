@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+#include <memory>
+
+namespace engine {
+
+/// Draws the running scene. It needs an OpenGL ES 3 context for as long as it lives; a game without one draws nothing.
+class Painter {
+public:
+    /// What the last frame took, without the user interface.
+    struct Counts {
+        int meshes = 0;
+        int triangles = 0;
+    };
+
+    Painter();
+    ~Painter();
+
+    /// Draws what every camera sees, and the user interface over it.
+    void DrawFrame(Pixels screenSize, const UiDrawing& ui);
+    /// The frame just drawn; call it before the window presents.
+    Image ReadFrame() const;
+    /// Returns when the frame has really been drawn, for timing it.
+    void Finish() const;
+    Counts LastCounts() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cassert>
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+
+namespace engine {
+
+Asset<Texture> Texture::Read(const std::filesystem::path& file) {
+    auto texture = std::make_shared<Texture>();
+    texture->file = file;
+    if (!stbi_info(file.c_str(), &texture->size.x, &texture->size.y, nullptr))
+        throw ContentError(fmt::format("{}: not a picture ({})", file.string(), stbi_failure_reason()));
+    return texture;
+}
+
+Asset<Texture> Texture::Blank(Pixels size, PixelFormat format) {
+    auto texture = std::make_shared<Texture>();
+    texture->size = size;
+    texture->format = format;
+    return texture;
+}
+
+void Texture::Write(Pixels corner, Pixels extent, std::span<const uint8_t> bytes) {
+    const size_t depth = BytesPerPixel();
+    const size_t rowBytes = extent.x * depth;
+    assert(file.empty() && bytes.size() >= rowBytes * extent.y);
+    assert(corner.x >= 0 && corner.y >= 0 && corner.x + extent.x <= size.x && corner.y + extent.y <= size.y);
+
+    written.resize(depth * size.x * size.y);
+    for (int row = 0; row < extent.y; ++row)
+        std::copy_n(bytes.data() + row * rowBytes, rowBytes, &written[((corner.y + row) * size.x + corner.x) * depth]);
+    ++revision;
+}
+
+} // namespace engine
