@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/controls/slider.h"
+
+namespace engine {
+
+/// Lets the player drag content that is larger than its window. It does not clip: put a Mask on the window.
+class ScrollView final : public Component, public DragHandler, public WheelHandler {
+public:
+    /// What happens at the content's edge.
+    enum class Ends { Open, Elastic, Firm };
+    BOOST_DESCRIBE_NESTED_ENUM(Ends, Open, Elastic, Firm)
+
+    Ref<UiRect> content;
+    /// None for the object's own rectangle.
+    Ref<UiRect> window;
+    bool horizontal = true;
+    bool vertical = true;
+    Ends ends = Ends::Elastic;
+    bool inertia = true;
+    Ref<ScrollBar> horizontalBar;
+    Ref<ScrollBar> verticalBar;
+    Vec2 velocity{0}; // units per second
+
+    UiRect& Window() const;
+    bool IsDragged() const { return dragger.has_value(); }
+    /// (0, 0) shows the content's lower left corner and (1, 1) its upper right.
+    Vec2 Scrolled() const;
+    void ScrollTo(Vec2 share);
+
+    void OnDragStarted(const Pointer& pointer) override;
+    void OnDragged(const Pointer& pointer) override;
+    void OnDragEnded(const Pointer& pointer) override;
+    void OnWheelTurned(float notches) override;
+
+private:
+    void OnCreate() override;
+    void OnAfterFrame() override;
+    void OnDisable() override;
+
+    Vec2 Axes() const { return {horizontal, vertical}; }
+    /// The anchored positions at which the content leaves no gap in the window.
+    Rect Range() const;
+    Vec2 InContentSpace(Vec2 screenPoint) const;
+    void Coast(float seconds);
+    void ScrollAlong(int axis, float share);
+    void ShowBars();
+
+    std::optional<int> dragger;
+    /// From the pointer to the content's position, while it is dragged.
+    Vec2 grip{0};
+    Vec2 lastPosition{0};
+
+    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, inertia, horizontalBar, verticalBar)
+};
+
+} // namespace engine
