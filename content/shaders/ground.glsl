@@ -1,0 +1,39 @@
+// Roads, pavements and lawns, on which the light map draws the town's shadows and pools of lamp light.
+#include "include/surface"
+#include "include/light"
+
+between vec3 paint;
+between float sunShare;
+
+#if VERTEX
+
+void main() {
+    PlaceVertex();
+    paint = color.rgb * _Color.rgb;
+    float slant = Saturate(dot(worldNormal, towardsSun));
+    sunShare = slant * (2.0 - slant) * color.a;
+}
+
+#else
+
+void main() {
+    vec3 map = textureLod(lightMap, LightMapUv(worldPosition), 0.0).rgb;
+    vec3 artificial = (lampLight * map.b + LocalLightsOn(worldPosition, vec3(0.0, 1.0, 0.0))) * Gloom(map.g);
+    vec3 shading = sunLight * (sunShare * map.r) + skyLight * (0.3 + 0.7 * map.g) + artificial * 1.15;
+
+    vec4 texel = Texel();
+    vec3 shade = texel.rgb * paint * shading;
+#if WET
+    float grazing = 1.0 - abs(normalize(worldPosition - eye).y);
+    grazing *= grazing;
+    float sheen = overcast * map.g * map.g * (0.06 + 0.42 * grazing * grazing * grazing);
+    shade = mix(shade * (1.0 - 0.22 * overcast), horizon * texel.a, sheen);
+#endif
+#if SEE_THROUGH
+    WritePixel(shade * _Color.a, texel.a * _Color.a);
+#else
+    WritePixel(shade, 1.0);
+#endif
+}
+
+#endif

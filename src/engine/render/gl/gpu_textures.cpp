@@ -1,0 +1,104 @@
+#include "engine/render/gl/gpu_textures.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+#include <GLES2/gl2ext.h>
+#include <bit>
+#include <stb/stb_image.h>
+
+namespace engine {
+namespace {
+
+constexpr int anisotropy = 8;
+
+void MultiplyByAlpha(std::span<uint8_t> rgba) {
+    for (size_t pixel = 0; pixel < rgba.size(); pixel += 4)
+        if (const int alpha = rgba[pixel + 3]; alpha != 255)
+            for (uint8_t& channel : rgba.subspan(pixel, 3))
+                channel = (channel * alpha + 127) / 255;
+}
+
+void SetUpSampler(GLuint sampler, GLenum shrinking, GLenum edges) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, edges);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, edges);
+}
+
+} // namespace
+
+GpuTextures::GpuTextures(bool isSoftware) {
+    const GLenum shrinking = isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    const GLuint surface = samplers[static_cast<int>(Sampling::Surface)];
+    SetUpSampler(surface, shrinking, GL_REPEAT);
+    SetUpSampler(samplers[static_cast<int>(Sampling::Flat)], shrinking, GL_CLAMP_TO_EDGE);
+    SetUpSampler(samplers[static_cast<int>(Sampling::Exact)], GL_LINEAR, GL_CLAMP_TO_EDGE);
+    if (!isSoftware && Contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "filter_anisotropic"))
+        glSamplerParameteri(surface, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    white->Write({0, 0}, {1, 1}, std::array<uint8_t, 4>{255, 255, 255, 255});
+}
+
+void GpuTextures::Bind(int unit, const Asset<Texture>& texture, Sampling sampling) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture ? texture : white));
+    glBindSampler(unit, samplers[static_cast<int>(sampling)]);
+}
+
+GLuint GpuTextures::NameOf(const Asset<Texture>& texture) {
+    Copy& copy = cache.Get(texture, Upload);
+    if (copy.revision != texture->revision) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        UploadWritten(*texture);
+        copy.revision = texture->revision;
+    }
+    return copy.name;
+}
+
+GpuTextures::Copy GpuTextures::Upload(const Texture& texture) {
+    Copy copy;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    const Pixels size = texture.size;
+    const int levels = texture.file.empty() ? 1 : std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+    const bool isCoverage = texture.format == PixelFormat::Coverage;
+    glTexStorage2D(GL_TEXTURE_2D, levels, isCoverage ? GL_R8 : GL_RGBA8, size.x, size.y);
+    if (isCoverage)
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+
+    if (texture.file.empty())
+        UploadWritten(texture);
+    else
+        UploadFile(texture);
+    copy.revision = texture.revision;
+    return copy;
+}
+
+void GpuTextures::UploadFile(const Texture& texture) {
+    Pixels size{0};
+    const std::unique_ptr<uint8_t, void (*)(void*)> rgba(stbi_load(texture.file.c_str(), &size.x, &size.y, nullptr, 4),
+                                                         stbi_image_free);
+    if (!rgba || size != texture.size) {
+        LogError("{}: the picture is damaged", texture.file.string());
+        return;
+    }
+
+    MultiplyByAlpha({rgba.get(), size_t{4} * size.x * size.y});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.get());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTextures::UploadWritten(const Texture& texture) {
+    std::vector<uint8_t> bytes = texture.written;
+    bytes.resize(texture.size.x * texture.size.y * texture.BytesPerPixel());
+
+    const bool isRgba = texture.format == PixelFormat::Rgba;
+    if (isRgba)
+        MultiplyByAlpha(bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.size.x, texture.size.y, isRgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    bytes.data());
+}
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/gl/view_drawer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+/// The block View of shaders/include/view.glsl.
+struct ViewValues {
+    Mat4 worldToClip;
+    Vec3 eye;
+    float seconds;
+    Vec3 towardsSun;
+    float darkness;
+    Vec3 sunLight;
+    float overcast;
+    Vec3 skyLight;
+    float hazeStart;
+    Vec3 zenith;
+    float hazePerMetre;
+    Vec4 horizon;
+    Vec4 lightMapPlacing;
+    struct {
+        Vec4 positionAndRange, directionAndEdge, color;
+    } lights[View::mostLights];
+};
+
+void SetDrawingState(const Material& material) {
+    SwitchGl(GL_CULL_FACE, !material.doubleSided);
+    SwitchGl(GL_POLYGON_OFFSET_FILL, material.decal);
+    SwitchGl(GL_BLEND, material.IsSeeThrough());
+    glDepthMask(!material.IsSeeThrough());
+}
+
+void Clear(Color background) {
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace
+
+int ViewDrawer::Draw(const View& view, bool upsideDown) {
+    const Mat4 worldToClip = glm::scale(Mat4(1), {1, upsideDown ? -1 : 1, 1}) * view.worldToClip;
+    SetViewValues(view, worldToClip);
+    Clear(view.background);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(-1, -4);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // an additive shader writes no alpha
+
+    int triangles = 0;
+    const Material* material = nullptr;
+    const Program* program = nullptr;
+    for (const DrawItem& item : view.items) {
+        if (std::exchange(material, item.material) != item.material)
+            program = &UseMaterial(*material, view);
+
+        const bool isMirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
+        glFrontFace(isMirrored == upsideDown ? GL_CW : GL_CCW);
+        program->SetPlacement(item.toWorld);
+
+        const GpuMesh& mesh = meshes.Get(*item.mesh, [](const Mesh& source) { return GpuMesh(source); });
+        mesh.Draw();
+        triangles += mesh.TriangleCount();
+    }
+
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    for (const PlacedDrawList* flat : view.flats)
+        flats.Draw(flat->list, worldToClip * flat->toWorld);
+    glDisable(GL_DEPTH_TEST);
+    return triangles;
+}
+
+void ViewDrawer::SetViewValues(const View& view, const Mat4& worldToClip) {
+    const Daylight& day = view.daylight;
+    ViewValues values{.worldToClip = worldToClip,
+                      .eye = view.eye,
+                      .seconds = view.seconds,
+                      .towardsSun = day.towardsSun,
+                      .darkness = day.darkness,
+                      .sunLight = day.sun,
+                      .overcast = day.overcast,
+                      .skyLight = day.sky,
+                      .hazeStart = day.hazeStart,
+                      .zenith = day.zenith,
+                      .hazePerMetre = 1 / std::max(day.hazeEnd - day.hazeStart, 1.0f),
+                      .horizon = Vec4(day.horizon, 1),
+                      .lightMapPlacing = view.lightMapPlacing};
+    for (size_t i = 0; i < view.lights.size(); ++i) {
+        const LocalLight& light = view.lights[i];
+        values.lights[i] = {{light.position, light.range}, {light.direction, light.edgeCosine}, {light.color, 1}};
+    }
+
+    glBindBufferBase(GL_UNIFORM_BUFFER, Program::viewBlockBinding, viewValues);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof values, &values, GL_STREAM_DRAW);
+    textures.Bind(Program::lightMapUnit, view.lightMap, Sampling::Exact);
+}
+
+const Program& ViewDrawer::UseMaterial(const Material& material, const View& view) {
+    const ShaderVariant variant{.blend = material.blend,
+                                .textured = material.GetTexture("_MainTex") != nullptr,
+                                .dark = view.daylight.darkness > 0,
+                                .wet = view.daylight.overcast > 0,
+                                .lights = static_cast<int>(view.lights.size())};
+    const Asset<Shader>& shader = material.GetShader();
+    const Program& program = programs.try_emplace({shader, variant}, *shader, variant).first->second;
+
+    SetDrawingState(material);
+    program.Use();
+    program.SetProperties(material, textures);
+    return program;
+}
+
+} // namespace engine

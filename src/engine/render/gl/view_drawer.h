@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/flat_drawer.h"
+#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/view.h"
+
+#include <map>
+
+namespace engine {
+
+/// Draws what a camera sees into the bound framebuffer.
+class ViewDrawer {
+public:
+    ViewDrawer(GpuTextures& textures, FlatDrawer& flats) : textures(textures), flats(flats) {}
+
+    /// A texture has its top row first, so a view that is drawn into one is upside down. Returns the triangles drawn.
+    int Draw(const View& view, bool upsideDown);
+    void EndFrame() { meshes.EndFrame(); }
+
+private:
+    void SetViewValues(const View& view, const Mat4& worldToClip);
+    const Program& UseMaterial(const Material& material, const View& view);
+
+    GpuTextures& textures;
+    FlatDrawer& flats;
+    UploadCache<Mesh, GpuMesh> meshes;
+    std::map<std::pair<Asset<Shader>, ShaderVariant>, Program> programs;
+    GlBuffer viewValues;
+};
+
+} // namespace engine

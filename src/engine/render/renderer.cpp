@@ -1,0 +1,15 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/running_list.h"
+
+namespace engine {
+
+void Renderer::OnEnable() {
+    RunningList<Renderer>::Join(this);
+}
+
+void Renderer::OnDisable() {
+    RunningList<Renderer>::Leave(this);
+}
+
+} // namespace engine

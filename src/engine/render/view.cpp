@@ -1,0 +1,88 @@
+#include "engine/render/view.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/built_in_meshes.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/running_list.h"
+#include "engine/render/sight.h"
+#include "engine/scene/running/hooks.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float fullSunlight = 0.48f;    // what a sun of intensity 1 adds to the light of the sky
+constexpr double animationPeriod = 2000; // seconds; a float that counted on and on would grow too coarse
+
+void AddDaylight(View& view) {
+    for (const Light* light : RunningList<Light>::All()) {
+        if (light->kind == Light::Kind::Sun) {
+            view.daylight.towardsSun = -light->Pose().Forward();
+            view.daylight.sun = light->color.ToVec4() * light->intensity * fullSunlight;
+        }
+    }
+
+    if (const Atmosphere* atmosphere = Atmosphere::Current()) {
+        atmosphere->Describe(view.daylight);
+        if (atmosphere->sky)
+            view.items.push_back({&built_in_meshes::SkyDome(), atmosphere->sky.get()});
+    }
+
+    if (const LightMap* map = RunningList<LightMap>::First()) {
+        view.lightMap = map->texture;
+        view.lightMapPlacing = Vec4(1.0f / map->size, -map->corner / map->size);
+    }
+}
+
+void AddNearestLights(View& view, const Sight& sight) {
+    for (const Light* light : RunningList<Light>::All()) {
+        const Vec3 position = light->Pose().Position();
+        if (light->kind == Light::Kind::Sun || !sight.Sees({position, Vec3(light->range)}, light->Object().Layer()))
+            continue;
+
+        constexpr float allAround = -2; // below every cosine
+        const float edge = light->kind == Light::Kind::Spot ? std::cos(glm::radians(light->spotAngle / 2)) : allAround;
+        view.lights.push_back(
+            {position, light->range, light->Pose().Forward(), edge, light->color.ToVec4() * light->intensity});
+    }
+
+    std::ranges::sort(view.lights, {},
+                      [&](const LocalLight& light) { return glm::distance(light.position, view.eye); });
+    view.lights.resize(std::min(view.lights.size(), View::mostLights));
+}
+
+/// Solid things go from near to far, so that hidden pixels are never shaded; among those about equally far, one
+/// material follows another. See-through things come last and go from far to near.
+auto DrawingOrder(const DrawItem& item) {
+    const Material& material = *item.material;
+    const bool seeThrough = material.IsSeeThrough();
+    const float depth = seeThrough ? -item.distance : std::logb(1 + item.distance / 4);
+    return std::tuple(seeThrough, material.order, item.isFlat != seeThrough, depth, seeThrough ? nullptr : &material);
+}
+
+} // namespace
+
+View View::Of(const Camera& camera, Pixels screenSize, const UiDrawing& ui) {
+    const Sight sight(camera, screenSize);
+    View view{.worldToClip = camera.WorldToClip(screenSize),
+              .eye = sight.Eye(),
+              .seconds = static_cast<float>(std::fmod(Clock::ScaledTime(), animationPeriod)),
+              .background = camera.background};
+    AddDaylight(view);
+    AddNearestLights(view, sight);
+
+    for (Renderer* renderer : RunningList<Renderer>::All())
+        Guarded(renderer, [&] { renderer->AddTo(view, sight); });
+    std::ranges::stable_sort(view.items, {}, DrawingOrder);
+
+    for (const PlacedDrawList& flat : ui.world)
+        if (sight.ShowsLayer(flat.layer))
+            view.flats.push_back(&flat);
+    return view;
+}
+
+} // namespace engine
