@@ -103,4 +103,8 @@ Asset<DataFile> DataFile::Read(const fs::path& file) {
     return data;
 }
 
+const Node& ProjectSettings() {
+    return Resources::Require<DataFile>(Node::Scalar("project"))->root;
+}
+
 } // namespace engine

@@ -79,6 +79,9 @@ struct DataFile : Resource {
     Node root;
 };
 
+/// The file data/project.yaml. Throws ContentError.
+const Node& ProjectSettings();
+
 /// A field that holds a resource is written as its path, or as `none`.
 template <std::derived_from<Resource> T>
 void ReadValue(const Node& node, Asset<T>& asset) {

@@ -142,8 +142,9 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void Link(SceneObject* newParent);
     void Unlink();
-    void RefreshActivity();
-    void SpreadActivity(bool above, std::vector<Ref<Component>>& changed);
+    /// Sets the flags of all these trees before it runs any hook.
+    static void RefreshActivity(const std::vector<SceneObject*>& objects);
+    void SpreadActivity(bool above, std::vector<Component*>& changed);
 
     SceneObject* parent = nullptr;
     Transform* pose = nullptr;

@@ -18,9 +18,18 @@ struct ReferenceScope {
     SceneObject* self = nullptr;
     SceneObject* top = nullptr;
 
-    /// Both throw ContentError at `where`. A path of "none" gives no entity.
+    struct Member {
+        Entity& owner;
+        std::string_view name;
+    };
+
+    // These throw ContentError.
     SceneObject& FindObject(std::string_view path, const Node& where) const;
+    /// None for the path "none".
     Entity* FindEntity(const Node& path, const ClassInfo& wanted) const;
+    /// Reads "path/Class.member". The owner is the first of that class on the object or below it.
+    Member FindMember(std::string_view text, const Node& where) const;
+
     /// The path that leads to the target; "none" for one outside the file.
     std::string PathTo(const Entity* target, const ClassInfo& wanted) const;
 };
@@ -104,6 +113,8 @@ class ClassInfo {
 public:
     /// Among the described entity classes.
     static const ClassInfo* Named(std::string_view name);
+    /// Throws ContentError at `where`.
+    static const ClassInfo& Require(std::string_view name, const Node& where);
     static std::vector<std::string> AllNames();
 
     bool IsA(const ClassInfo& other) const;

@@ -1,0 +1,57 @@
+#include "engine/engine.h"
+
+#include "engine/scene/running/scheduler.h"
+#include "engine/scene/running/world.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+void RunPhysics(World& world) {
+    while (Clock::TakePhysicsStep()) {
+        world.RunFirstFrames();
+        world.RunPhysicsSteps();
+    }
+}
+
+void RunGame(World& world) {
+    world.RunFirstFrames();
+    world.RunFrames();
+    world.RunFirstFrames();
+    Scheduler::Current().RunInvocations();
+    Scheduler::Current().RunTasks();
+
+    world.RunFirstFrames();
+    world.RunAfterFrames();
+    world.RunFirstFrames();
+}
+
+void EndFrame(World& world) {
+    Scheduler::Current().RunFrameEndTasks();
+    world.EndFrame();
+}
+
+} // namespace
+
+Engine::Engine(const EngineSetup& setup) {
+    Resources::SetFolders(setup.contentFolders);
+    Chance() = Random(setup.seed);
+    Clock::SetWallClock(setup.wallClock);
+}
+
+Engine::~Engine() {
+    World::Current().Quit();
+}
+
+void Engine::Frame(double seconds) {
+    World& world = World::Current();
+    Clock::BeginFrame(seconds);
+    Scenes::Advance();
+    world.RunFirstFrames();
+
+    RunPhysics(world);
+    RunGame(world);
+    EndFrame(world);
+}
+
+} // namespace engine
