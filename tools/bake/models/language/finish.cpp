@@ -9,11 +9,11 @@ using namespace engine;
 namespace {
 
 std::function<void(Face&)> ReadMapping(const Value& uv, const Bounds& bounds) {
-    if (const auto side = uv.Find("seenFrom")) {
+    if (const Node* side = uv.Source().Find("seenFrom")) {
         uv.Source().AllowKeys({"seenFrom", "area"});
         const std::vector<float> edges = uv.Find("area") ? uv["area"].Numbers(4, 4) : std::vector<float>{0, 0, 1, 1};
         const Vec4 area{edges[0], edges[1], edges[2], edges[3]};
-        return [=, seenFrom = side->Source().As<Side>()](Face& face) { MapToArea(face, bounds, seenFrom, area); };
+        return [=, seenFrom = side->As<Side>()](Face& face) { MapToArea(face, bounds, seenFrom, area); };
     }
 
     uv.Source().AllowKeys({"sheet", "right", "left", "top", "bottom", "front", "back"});
