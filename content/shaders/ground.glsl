@@ -17,7 +17,7 @@ void main() {
 #else
 
 void main() {
-    vec3 map = textureLod(lightMap, LightMapUv(worldPosition), 0.0).rgb;
+    vec3 map = texture(lightMap, LightMapUv(worldPosition)).rgb;
     vec3 artificial = (lampLight * map.b + LocalLightsOn(worldPosition, vec3(0.0, 1.0, 0.0))) * Gloom(map.g);
     vec3 shading = sunLight * (sunShare * map.r) + skyLight * (0.3 + 0.7 * map.g) + artificial * 1.15;
 

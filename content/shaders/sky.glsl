@@ -38,12 +38,11 @@ float Stars() {
 }
 
 void main() {
-    vec3 strip = textureLod(_MainTex, vec2(stripUv.x, clamp(stripUv.y, 0.004, 0.996)), 0.0).rgb;
+    vec3 strip = texture(_MainTex, vec2(stripUv.x, clamp(stripUv.y, 0.004, 0.996))).rgb;
     vec3 shade = clearSky;
 #if DARK
     shade += Stars() * Saturate(darkness * 3.0 - 2.0);
 #endif
-    shade += sunLight * (Saturate(dot(normalize(direction), towardsSun) * 2500.0 - 2497.5) * 6.0 * (1.0 - overcast));
 
     vec3 cloudShade = 0.55 * horizon + 0.42 * skyLight;
     shade = mix(shade, cloudShade, strip.r * (1.0 - 0.75 * overcast)) + sunLight * (0.72 * strip.g);

@@ -18,7 +18,7 @@ namespace {
 constexpr float fullSunlight = 0.48f;    // what a sun of intensity 1 adds to the light of the sky
 constexpr double animationPeriod = 2000; // seconds; a float that counted on and on would grow too coarse
 
-void AddDaylight(View& view) {
+void AddDaylight(View& view, const Camera& camera) {
     for (const Light* light : RunningList<Light>::All()) {
         if (light->kind == Light::Kind::Sun) {
             view.daylight.towardsSun = -light->Pose().Forward();
@@ -28,8 +28,10 @@ void AddDaylight(View& view) {
 
     if (const Atmosphere* atmosphere = Atmosphere::Current()) {
         atmosphere->Describe(view.daylight);
-        if (atmosphere->sky)
+        if (atmosphere->sky && !camera.orthographic) {
             view.items.push_back({&built_in_meshes::SkyDome(), atmosphere->sky.get()});
+            view.background.reset();
+        }
     }
 
     if (const LightMap* map = RunningList<LightMap>::First()) {
@@ -72,7 +74,7 @@ View View::Of(const Camera& camera, Pixels screenSize, const UiDrawing& ui) {
               .eye = sight.Eye(),
               .seconds = static_cast<float>(std::fmod(Clock::ScaledTime(), animationPeriod)),
               .background = camera.background};
-    AddDaylight(view);
+    AddDaylight(view, camera);
     AddNearestLights(view, sight);
 
     for (Renderer* renderer : RunningList<Renderer>::All())

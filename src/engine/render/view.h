@@ -47,7 +47,7 @@ struct View {
     Mat4 worldToClip{1};
     Vec3 eye{0};
     float seconds = 0;
-    Color background;
+    std::optional<Color> background; // none when a sky covers it
 
     Daylight daylight;
     std::vector<LocalLight> lights;

@@ -1,10 +1,9 @@
 #include "engine/render/gl/render_target.h"
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
-const int samples = getenv("MS") ? atoi(getenv("MS")) : 4;
+constexpr int samples = 4;
 
 void Attach(GLuint buffer, GLenum attachment, GLenum format, Pixels size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);

@@ -32,10 +32,11 @@ void SetDrawingState(const Material& material) {
     glDepthMask(!material.IsSeeThrough());
 }
 
-void Clear(Color background) {
+void Clear(std::optional<Color> background) {
     glDepthMask(GL_TRUE);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (background)
+        glClearColor(background->r, background->g, background->b, background->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 } // namespace
