@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics.h"
 #include "engine/scene/running/scheduler.h"
 #include "engine/scene/running/world.h"
 #include "engine/scene/scene.h"
@@ -11,7 +12,9 @@ void RunPhysics(World& world) {
     while (Clock::TakePhysicsStep()) {
         world.RunFirstFrames();
         world.RunPhysicsSteps();
+        Physics::Step();
     }
+    Physics::ShowPoses();
 }
 
 void RunGame(World& world) {

@@ -21,11 +21,9 @@ public:
     void Connect(RigidBody* other);
 
 private:
-    void OnPhysicsStep() override;
+    void OnEnable() override;
     void OnDisable() override;
 
-    Ref<RigidBody> connected;
-    Vec3 ball{0}; // along the connected body's axes
     std::unique_ptr<Coupling> coupling;
 
     DESCRIBE(BallJoint, Component, swing, ConnectedBody)

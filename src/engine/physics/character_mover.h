@@ -16,8 +16,6 @@ public:
     bool IsOnGround() const { return onGround; }
 
 private:
-    Vec3 SlideAlongWalls(Vec3 knee, Vec3 stride) const;
-
     bool onGround = false;
 
     DESCRIBE(CharacterMover, Component, radius, stepHeight, IsOnGround)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/rays.h"
+#include "engine/physics/simulation/dynamics.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace engine {
+
+/// The running state of a WheelCollider. Its spring is a force; its grip, brake and bump stop are constraints, solved
+/// together with the body's contacts and joints, which is what holds a vehicle still on a slope.
+class Tyre final : public Restraint {
+public:
+    explicit Tyre(WheelCollider& wheel) : wheel(wheel) {}
+
+    std::unique_ptr<btTypedConstraint> Constrain() override;
+    /// Forgets the ground, while the wheel is switched off.
+    void Lift() { onGround = false; }
+
+    bool IsOnGround() const { return onGround; }
+    float Skid() const { return onGround ? skid : 0; }
+    /// Metres above its place at rest, and degrees rolled, in this frame.
+    float Rise() const;
+    float Roll() const;
+
+private:
+    /// Where the wheel is mounted on its body, and how much of the body's mass it carries.
+    void Mount(Body& body);
+    std::optional<RayHit> FindGround(const Body& body, const btVector3& from, const btVector3& down, float length);
+
+    WheelCollider& wheel;
+    Ref<RigidBody> carried;
+    btVector3 mount{0, 0, 0};
+    float massShare = 0;
+    std::vector<RayHit> hits;
+
+    bool onGround = false;
+    float skid = 0;
+    float rise = 0, riseBeforeStep = 0;
+    float roll = 0, rollPerStep = 0;
+};
+
+} // namespace engine
