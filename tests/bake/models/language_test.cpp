@@ -1,10 +1,8 @@
 #include "bake/models/language/model_library.h"
 #include "bake/models/language/model_template.h"
+#include "support/folders.h"
 
-#include <fmt/format.h>
-#include <fstream>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 namespace bake {
 namespace {
@@ -15,21 +13,19 @@ using testing::HasSubstr;
 class ModelLanguage : public testing::Test {
 protected:
     ModelLanguage() {
-        create_directories(folder / "kit");
         Write("kit/palette", "red: '#FF0000'");
         Write("kit/post",
               "{params: {height: 1, paint: red}, box: [0.2, height, 0.2], at: [0, height/2, 0], color: paint}");
     }
-    ~ModelLanguage() override { remove_all(folder); }
 
-    void Write(const std::string& path, std::string_view yaml) { std::ofstream(folder / (path + ".yaml")) << yaml; }
+    void Write(const std::string& path, std::string_view yaml) { folder.Write(path + ".yaml", yaml); }
 
     Part Build(std::string_view yaml) {
         Write("model", yaml);
-        return ModelLibrary(folder).Build("model");
+        return ModelLibrary(folder.path).Build("model");
     }
 
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / fmt::format("models{}", getpid());
+    TemporaryFolder folder;
 };
 
 TEST_F(ModelLanguage, ArgumentsAreWorkedOutWhereTheyAreWritten) {

@@ -18,7 +18,7 @@ const Node& EntryOrNothing(const Node& map, std::string_view key) {
 void CheckKeys(const Node& entry) {
     entry.AllowKeys({// what it is
                      "box", "cylinder", "sphere", "lathe", "tube", "extrude", "loft", "hull", "panel", "face", "shapes",
-                     "use", "with", "params", "part", "active",
+                     "use", "with", "params", "part", "active", "visibleTo",
                      // its form
                      "bevel", "segments", "sides", "radius", "along", "taper", "smooth", "cuts", "lining", "insideOut",
                      // its surface
@@ -59,8 +59,12 @@ Part Place(Part contents, const Value& entry) {
     }
 
     contents.PlaceContents(Vec3{0}, noRotation, scale);
-    return {.children = {{name->Text(), position, rotation, entry.Flag("active", true), std::move(contents.mesh),
-                          std::move(contents.children)}}};
+    contents.name = name->Text();
+    contents.position = position;
+    contents.rotation = rotation;
+    contents.active = entry.Flag("active", true);
+    contents.visibleTo = entry.Number("visibleTo", 0);
+    return {.children = {std::move(contents)}};
 }
 
 } // namespace

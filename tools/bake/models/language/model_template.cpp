@@ -23,6 +23,8 @@ Node Renderers(const Part& part, const std::string& path, std::vector<NamedMesh>
         Node& renderer = renderers.Append(Node::Map());
         renderer.Set("mesh", WriteValue(path + '#' + meshes.back().name));
         renderer.Set("material", WriteValue(material));
+        if (part.visibleTo > 0)
+            renderer.Set("visibleTo", WriteValue(part.visibleTo));
     }
     return renderers.Items().size() == 1 ? renderers.Items()[0] : renderers;
 }

@@ -10,6 +10,7 @@ struct Part {
     Vec3 position{0};
     Quat rotation = engine::noRotation;
     bool active = true;
+    float visibleTo = 0; // metres from the camera; 0 for any distance
     Mesh mesh;
     std::vector<Part> children;
 
