@@ -82,6 +82,8 @@ private:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
     virtual void OnOverlay(Overlay&) { Skip(Step::Overlay); }
+    /// Any scene has come in, and its objects are created and enabled.
+    virtual void OnSceneLoaded() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnQuit() {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/loading/assembly.h"
+#include "engine/scene/running/hooks.h"
 #include "engine/scene/running/world.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ void BringIn(PendingLoad& load, std::list<PendingLoad>& others) {
     load.status->progress = 1;
     load.status->isDone = true;
     load.assembly.Install();
+    Hooks::SceneLoaded();
 }
 
 } // namespace

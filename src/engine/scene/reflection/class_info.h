@@ -93,6 +93,7 @@ struct Field {
 struct Operation {
     std::string_view name;
     MemberPointer pointer;
+    bool isStatic;
     void (*call)(MemberPointer, void* owner, const Argument&);
     /// None for an operation without a parameter.
     Argument (*readArgument)(const Node&, const ReferenceScope&);

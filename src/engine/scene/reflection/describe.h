@@ -158,7 +158,8 @@ private:
         const auto call = [](MemberPointer pointer, void* owner, [[maybe_unused]] const Argument& argument) {
             Call<Pointer>(pointer, owner, argument.As<Parameter>()...);
         };
-        info.operations.push_back({name, MemberPointer(operation), call, &ReadArgument<Parameter>...});
+        info.operations.push_back(
+            {name, MemberPointer(operation), !std::is_member_pointer_v<Pointer>, call, &ReadArgument<Parameter>...});
     }
 
     template <class Result, class Pointer>

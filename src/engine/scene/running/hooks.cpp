@@ -41,6 +41,10 @@ void Hooks::DrawOverlay(Overlay& overlay) {
     World::Current().RunOverlays(overlay);
 }
 
+void Hooks::SceneLoaded() {
+    ToRunning(FindAll<Component>(), [](Component& component) { component.OnSceneLoaded(); });
+}
+
 void Hooks::Focus(bool hasFocus) {
     ToRunning(FindAll<Component>(), [&](Component& component) { component.OnFocus(hasFocus); });
 }

@@ -15,6 +15,7 @@ public:
 
     // To all running components.
     static void DrawOverlay(Overlay& overlay);
+    static void SceneLoaded();
     static void Focus(bool hasFocus);
     static void AppPause(bool paused);
     static void Quit();
