@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class PermissionAnswer { Granted, Denied, DeniedForGood };
+
+/// What the game asks of the device that it runs on.
+class OsServices {
+public:
+    using PermissionListener = std::function<void(const std::string& permission, PermissionAnswer)>;
+
+    static constexpr int noAndroid = -1;
+
+    virtual ~OsServices() = default;
+
+    /// The only way to an outside page. Anything but a web or store address logs an error and gives false.
+    bool OpenAddress(std::string_view address);
+
+    /// The game ends after the current frame.
+    virtual void Quit() = 0;
+    virtual void Vibrate() = 0;
+    virtual void KeepScreenAwake(bool awake) = 0;
+    virtual bool IsScreenKeptAwake() const = 0;
+
+    virtual std::string DeviceId() const = 0;
+    /// In English, as in "German"; or "Unknown".
+    virtual std::string Language() const = 0;
+    virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+
+    // These two may throw.
+    virtual int AndroidLevel() const = 0;
+    virtual std::string LocationZone() const = 0;
+
+    virtual bool HasPermission(std::string_view permission) const = 0;
+    /// Each is answered on a later frame.
+    virtual void RequestPermissions(const std::vector<std::string>& permissions, PermissionListener onAnswer) = 0;
+    virtual bool HasAllFilesAccess() const = 0;
+    virtual void OpenAllFilesAccessSettings() = 0;
+
+private:
+    virtual bool Launch(const std::string& checkedAddress) = 0;
+};
+
+/// The run's device.
+OsServices& Os();
+
+} // namespace platform

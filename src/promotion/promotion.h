@@ -1,0 +1,96 @@
+#pragma once
+
+#include "promotion/protocol/promot_types.h"
+
+#include <functional>
+#include <memory>
+
+namespace PromotSystem {
+
+/// What the promotion server allows, and what of the house's own advertising is at hand. The defaults hold until the
+/// server has answered.
+struct PromotionState {
+    bool enableCashAd_Banner = true;
+    bool enableCashAd_Interstitial = true;
+    bool enableCashAd_RewardVideo = true;
+    bool enableRewardAdInterstitial = false;
+    bool enableMoreGameInterstitial = false;
+    bool enablePromot = false;
+    /// Empty allows all.
+    std::vector<InterstitialAdPosition> allowedPositions;
+    /// The store pages of this game and of its maker.
+    std::string game_url;
+    std::string account_url;
+
+    bool hasLoadPromotGameList = false;
+    bool isInterstitialReady = false;
+    bool isFullScreenInterstitialReady = false;
+    bool isBannerReady = false;
+    bool isMoreGamesListReady = false;
+
+    bool isShowingBanner = false;
+    /// A house interstitial, the more-games window or the more-games list.
+    bool isCoveringScreen = false;
+
+    bool CheckAllowInterstitialAd(InterstitialAdPosition position) const;
+};
+
+/// When the more-games list is shown.
+enum class ListOccasion {
+    /// As an interstitial: now, or not at all.
+    RightNow,
+    /// The player asked for it.
+    Requested,
+    /// Once it is ready, unless its time is up or the server allows it not at the splash.
+    AfterSplash
+};
+
+/// All that the game asks of cross-promotion.
+class Promotion {
+public:
+    using Callback = std::function<void()>;
+
+    /// The run's own; a SilentPromotion unless it has been replaced.
+    static Promotion& Get();
+    static void Replace(std::unique_ptr<Promotion> promotion);
+
+    virtual ~Promotion() = default;
+
+    PromotBannerShowOptions preBannerShowOptions;
+
+    virtual void Init(std::string_view locationZone, std::string_view language) = 0;
+    virtual const PromotionState& State() const = 0;
+
+    virtual void ShowInterstitialAds() = 0;
+    virtual void ShowFullScreenInterstitialAds() = 0;
+    /// With preBannerShowOptions.
+    virtual void ShowBannerAd() = 0;
+    virtual void HideBannerAd() = 0;
+
+    virtual void OpenMoreGamesWindow() = 0;
+    /// The list's time to get ready runs from here.
+    virtual void PrepareMoreGamesList() = 0;
+    /// Runs one of the two, either of which may be empty: after the list has closed, or when it cannot be shown.
+    virtual void ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) = 0;
+};
+
+/// Cross-promotion whose server never replies. Nobody is kept waiting for it.
+class SilentPromotion : public Promotion {
+public:
+    void Init(std::string_view, std::string_view) override {}
+    const PromotionState& State() const override { return unanswered; }
+
+    void ShowInterstitialAds() override {}
+    void ShowFullScreenInterstitialAds() override {}
+    void ShowBannerAd() override {}
+    void HideBannerAd() override {}
+
+    void OpenMoreGamesWindow() override {}
+    void PrepareMoreGamesList() override {}
+    void ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) override;
+
+private:
+    PromotionState unanswered;
+};
+
+} // namespace PromotSystem
