@@ -1,4 +1,5 @@
-// The town's standing things, whose shadows are baked into their vertices.
+// The town's standing things, whose shadows are baked into their vertices. The texture is laid over the vertex colour:
+// where it is clear, the wall's own colour shows.
 #include "include/surface"
 #include "include/light"
 
@@ -6,29 +7,33 @@ property sampler2D glowTexture = Sky/black;
 property float glow = 0;
 
 between vec3 paint;
-between vec3 shadedPaint;
+between vec3 shading;
 
 #if VERTEX
 
 void main() {
     PlaceVertex();
-    vec3 shading = SunOn(worldNormal) * color.a + SkyOn(worldNormal);
+    shading = SunOn(worldNormal) * color.a + SkyOn(worldNormal);
 #if DARK
     float lamps = textureLod(lightMap, LightMapUv(worldPosition + worldNormal), 0.0).b;
     shading += lampLight * (darkness * 0.75 * lamps * Saturate(1.2 - worldPosition.y / 10.0));
     shading = max(shading, glow * darkness * 1.15);
 #endif
     paint = color.rgb * _Color.rgb;
-    shadedPaint = paint * shading;
 }
 
 #else
 
 void main() {
     vec4 texel = Texel();
-    vec3 shade = texel.rgb * shadedPaint;
+#if TEXTURED && !SEE_THROUGH
+    vec3 surface = texel.rgb + paint * (1.0 - texel.a);
+#else
+    vec3 surface = texel.rgb * paint;
+#endif
+    vec3 shade = surface * shading;
 #if DARK
-    shade += texel.rgb * paint * LocalLightsOn(worldPosition, worldNormal) * darkness;
+    shade += surface * LocalLightsOn(worldPosition, worldNormal) * darkness;
 #if TEXTURED
     shade += texture(glowTexture, surfaceUv, -0.5).rgb * darkness;
 #endif

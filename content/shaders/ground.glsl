@@ -1,14 +1,19 @@
 // Roads, pavements and lawns, on which the light map draws the town's shadows and pools of lamp light.
+// The texture holds three grains, which lie across the world: grit in red, slabs in green and grass in blue. A vertex
+// asks for slabs with its u and for grass with its v.
 #include "include/surface"
 #include "include/light"
 
 between vec3 paint;
 between float sunShare;
+between vec3 grains;
 
 #if VERTEX
 
 void main() {
     PlaceVertex();
+    surfaceUv = worldPosition.xz * _MainTexPlacing.xy;
+    grains = vec3(1.0 - uv.x - uv.y, uv);
     paint = color.rgb * _Color.rgb;
     float slant = Saturate(dot(worldNormal, towardsSun));
     sunShare = slant * (2.0 - slant) * color.a;
@@ -22,7 +27,7 @@ void main() {
     vec3 shading = sunLight * (sunShare * map.r) + skyLight * (0.3 + 0.7 * map.g) + artificial * 1.15;
 
     vec4 texel = Texel();
-    vec3 shade = texel.rgb * paint * shading;
+    vec3 shade = dot(texel.rgb, grains) * paint * shading;
 #if WET
     float grazing = 1.0 - abs(normalize(worldPosition - eye).y);
     grazing *= grazing;

@@ -1,0 +1,81 @@
+#include "bake/art/picture.h"
+#include "bake/city/output/baked_folder.h"
+#include "engine/core/text.h"
+
+#include <fmt/format.h>
+
+namespace city {
+namespace {
+
+constexpr float pixelsPerMetre = 1.25f;
+constexpr std::string_view buildingColor = "#D9BFA0";
+constexpr std::string_view roadEdgeColor = "#9AA3AD";
+constexpr std::string_view hillColor = "#8FBF78";
+constexpr Color stopColor{0.96f, 0.66f, 0.1f, 1};
+
+/// North is up, so a map's z is a drawing's -y.
+std::string Shape(const std::vector<Path>& outlines, std::string_view attributes) {
+    std::string steps;
+    for (const Path& outline : outlines) {
+        steps += 'M';
+        for (const Vec2 point : outline.Points())
+            steps += fmt::format("{:.1f},{:.1f} ", point.x, -point.y);
+        steps += 'Z';
+    }
+    return fmt::format(R"(<path fill-rule="evenodd" d="{}" {}/>)", steps, attributes);
+}
+
+std::string Filled(const std::vector<Path>& outlines, std::string_view color) {
+    return Shape(outlines, fmt::format(R"(fill="{0}" stroke="{0}" stroke-width="0.6")", color));
+}
+
+std::string Badge(const MapMark& mark, float radius) {
+    return fmt::format(
+        R"svg(<g transform="translate({} {}) scale({})"><circle r="10" fill="{}" stroke="white" stroke-width="1.5"/>)svg"
+        R"(<text y="6.5" font-size="13" font-family="Material Icons" text-anchor="middle" fill="white">{}</text></g>)",
+        mark.position.x, -mark.position.y, radius / 10, engine::ToText(mark.color), mark.icon);
+}
+
+std::string DrawLand(const Works& works) {
+    std::string svg =
+        Filled({Path(works.plan.bounds.Corners())}, engine::ToText(works.catalog.surfaces.Named("water").onMap));
+    for (const auto* patches : {&works.land.HighPatches(), &works.land.LowPatches()})
+        for (const Patch& patch : *patches)
+            svg += Filled(patch.region.Outlines(), engine::ToText(patch.surface->onMap));
+    for (const Hill& hill : works.plan.hills)
+        svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}"/>)", hill.center.x, -hill.center.y,
+                           hill.radius.x * 0.92f, hill.radius.y * 0.92f, hillColor);
+    svg += Shape(works.land.Drivable().Outlines(),
+                 fmt::format(R"(fill="none" stroke="{}" stroke-width="1.2")", roadEdgeColor));
+
+    for (const Tunnel& tunnel : works.plan.tunnels)
+        svg += Shape(Region::Along(Path({tunnel.from, tunnel.to}), roadWidth).Outlines(),
+                     R"(fill="#39424E" opacity="0.45")");
+    for (const std::vector<Vec2>& footprint : works.scenery.footprints)
+        svg += Filled({Path(footprint)}, buildingColor);
+    return svg;
+}
+
+std::string DrawMarks(const Works& works) {
+    std::string svg;
+    for (const Place& place : works.places)
+        if (place.kind == PlaceKind::Stop)
+            svg += Badge({"directions_bus", stopColor, place.pose.Point(8, 0)}, 5.5f);
+    for (const MapMark& mark : works.plan.marks)
+        svg += Badge(mark, 11);
+    return svg;
+}
+
+} // namespace
+
+void WriteMinimap(const Works& works, const BakedFolder& baked) {
+    const Area bounds = works.plan.bounds;
+    const Vec2 size = bounds.Size();
+    const std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">{}{}</svg>)",
+        size.x * pixelsPerMetre, size.y * pixelsPerMetre, bounds.low.x, -bounds.high.y, size.x, size.y, DrawLand(works),
+        DrawMarks(works));
+    bake::Picture::FromSvgText(svg).WritePng(baked.TextureFile("Town/Map"));
+}
+
+} // namespace city

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/city/scenery/works.h"
+
+namespace city {
+
+/// Stands one of the kind's variants on the ground, or `lift` metres above it.
+void PlaceProp(Works& works, const PropKind& kind, Pose pose, float lift = 0);
+/// Leaves a gap wherever the path crosses a road.
+void BuildFence(Works& works, const FenceKind& kind, const Path& path);
+void PutUpSign(Works& works, const PlannedSign& sign);
+
+} // namespace city

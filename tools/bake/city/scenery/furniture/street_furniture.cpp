@@ -1,0 +1,79 @@
+#include "bake/city/scenery/furniture/props.h"
+
+#include <algorithm>
+
+namespace city {
+namespace {
+
+constexpr float cornerClearance = 22; // metres from a junction's middle: the bus's overhang sweeps the corners
+constexpr float slotSpacing = 10.5f;  // metres between things on the pavement
+constexpr float stopClearance = 13;
+constexpr float shelterOffset = 5.6f; // metres from the middle of the stop
+constexpr float carSpacing = 6.4f;
+constexpr float shareOfSpacesTaken = 0.42f;
+
+bool IsInTunnel(const TownPlan& plan, Vec2 point) {
+    return std::ranges::any_of(plan.tunnels, [&](const Tunnel& tunnel) {
+        return Path({tunnel.from, tunnel.to}).GapTo(point) < roadWidth;
+    });
+}
+
+/// Lamps, trees and smaller things take turns along the pavement, facing the road.
+void LinePavement(Works& works, const Roadside& side) {
+    const DistrictKind& district = *side.district;
+    const std::array turns{&district.lamps, &district.streetTrees, &district.furniture, &district.streetTrees};
+    const float fromKerb = side.parking ? parkingDepth + 0.8f : std::min(2.0f, district.pavement - 0.6f);
+    const Path line =
+        side.center.Slice(cornerClearance - slotSpacing / 2, side.center.Length() - cornerClearance + slotSpacing / 2);
+
+    size_t slot = 0;
+    for (const Pose pose : line.Shifted(roadWidth / 2 + fromKerb).Spread(slotSpacing)) {
+        const std::vector<const PropKind*>& kinds = *turns[slot++ % turns.size()];
+        const auto isNear = [&](Pose stop) { return glm::distance(stop.position, pose.position) < stopClearance; };
+        if (!kinds.empty() && std::ranges::none_of(side.stops, isNear) && !IsInTunnel(works.plan, pose.position))
+            PlaceProp(works, *works.chance.Pick(kinds), pose.TurnedLeft());
+    }
+}
+
+void ParkCars(Works& works, const Path& parking) {
+    const std::array kinds{"hatchback", "hatchback", "saloon", "saloon", "van"};
+    // Cars stand level, so none is parked on the slope.
+    for (const Pose space : parking.Spread(carSpacing))
+        if (works.Happens(shareOfSpacesTaken) &&
+            works.plan.HeightAt(space.Point(0, -2)) == works.plan.HeightAt(space.Point(0, 2)))
+            PlaceProp(works, works.catalog.props.Named(works.chance.Pick(kinds)), space);
+}
+
+} // namespace
+
+void FurnishStreets(Works& works) {
+    for (const Roadside& side : works.land.Roadsides()) {
+        LinePavement(works, side);
+        if (side.parking)
+            ParkCars(works, *side.parking);
+        for (const Pose stop : side.stops)
+            PlaceProp(works, works.catalog.props.Named("shelter"), stop.Moved(shelterOffset, -3).TurnedLeft());
+    }
+}
+
+void PlantOpenGround(Works& works) {
+    constexpr float crownRadius = 3; // metres
+    const auto hasRoom = [&](Vec2 spot) {
+        return std::ranges::all_of(Pose{spot}.Rectangle(Vec2(2 * crownRadius)),
+                                   [&](Vec2 corner) { return works.land.At(corner) < Use::Taken; }) &&
+               works.land.At(spot) == Use::Open;
+    };
+
+    for (const auto& [kind, area] : works.plan.districts) {
+        const float spacing = kind->treeSpacing;
+        for (float z = area.low.y; z < area.high.y && !kind->trees.empty(); z += spacing) {
+            for (float x = area.low.x; x < area.high.x; x += spacing) {
+                const Vec2 spot{x + works.chance.Float(0, spacing * 0.8f), z + works.chance.Float(0, spacing * 0.8f)};
+                if (&works.plan.DistrictAt(spot) == kind && area.Contains(spot) && hasRoom(spot))
+                    PlaceProp(works, *works.chance.Pick(kind->trees), {spot});
+            }
+        }
+    }
+}
+
+} // namespace city
