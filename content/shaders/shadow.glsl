@@ -33,21 +33,24 @@ void main() {
 
 #else
 
-/// Negative inside the footprint.
-float DistanceOutside(vec2 point) {
-    float radius = min(box.x, box.y) * mix(0.3, 1.0, roundness);
-    vec2 beyond = abs(point) - box.xy + radius;
-    return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+/// Negative inside.
+float DistanceToRectangle(vec2 point, vec2 halfSize) {
+    vec2 beyond = abs(point) - halfSize;
+    return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0);
 }
 
 void main() {
-    // The height, as a share of the box's, whose slice shades this spot: the middle of those that reach it.
-    vec2 reach = vec2(box.z < 0.0 ? -1.0 : 1.0, box.w < 0.0 ? -1.0 : 1.0) * max(abs(box.zw), 1e-3);
-    vec2 weight = abs(reach) / box.xy;
-    float slice = Saturate(dot(spot / reach, weight) / (weight.x + weight.y));
+    float radius = min(box.x, box.y) * mix(0.3, 1.0, roundness);
+    vec2 core = box.xy - radius;
+    float fromFootprint = DistanceToRectangle(spot, core) - radius;
 
-    float thrown = Saturate(0.5 - DistanceOutside(spot - box.zw * slice) / (0.25 + 0.2 * slice));
-    float beneath = Saturate(0.55 - DistanceOutside(spot) / (1.8 * softness));
+    // The footprint, swept away from the sun, is a rectangle with two corners cut off.
+    vec2 sideways = normalize(vec2(-box.w, box.z) + 1e-6);
+    float fromSweep = max(DistanceToRectangle(spot - 0.5 * box.zw, core + 0.5 * abs(box.zw)),
+                          abs(dot(spot, sideways)) - dot(core, abs(sideways))) - radius;
+
+    float thrown = Saturate(0.35 - fromSweep / (0.12 + 0.07 * max(fromFootprint, 0.0)));
+    float beneath = Saturate(0.55 - fromFootprint / (1.8 * softness));
     float shade = 1.0 - (1.0 - thrown * strength.x) * (1.0 - beneath * beneath * strength.y);
     pixel = vec4(skyLight * vec3(0.0, 0.02, 0.07), 1.0) * (shade * (1.0 - Saturate(strength.z)));
 }

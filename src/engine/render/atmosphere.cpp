@@ -25,7 +25,7 @@ float Saturation(Vec3 color) {
 /// The sky pales towards the horizon, where a low red sun also sets it aglow.
 Vec3 HorizonOf(Vec3 tint, Vec3 sky, Vec3 sun) {
     const float sunset = sun.r > sun.b ? ShareBetween(noonSaturation, sunsetSaturation, Saturation(sun)) : 0;
-    return 0.42f * tint + 0.46f * sky + (0.78f + 0.4f * sunset) * sun;
+    return (0.42f - 0.3f * sunset) * tint + 0.46f * sky + (0.78f + 0.7f * sunset) * sun;
 }
 
 } // namespace

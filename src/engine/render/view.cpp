@@ -18,6 +18,12 @@ namespace {
 constexpr float fullSunlight = 0.48f;    // what a sun of intensity 1 adds to the light of the sky
 constexpr double animationPeriod = 2000; // seconds; a float that counted on and on would grow too coarse
 
+/// The light map of a scene without one: all of the sun and the sky, and no lamps.
+PerRun<Asset<Texture>> openGround([](Asset<Texture>& map) {
+    map = Texture::Blank({1, 1});
+    map->Write({0, 0}, {1, 1}, std::array<uint8_t, 4>{255, 255, 0, 255});
+});
+
 void AddDaylight(View& view, const Camera& camera) {
     for (const Light* light : RunningList<Light>::All()) {
         if (light->kind == Light::Kind::Sun) {
@@ -34,7 +40,8 @@ void AddDaylight(View& view, const Camera& camera) {
         }
     }
 
-    if (const LightMap* map = RunningList<LightMap>::First()) {
+    view.lightMap = *openGround;
+    if (const LightMap* map = RunningList<LightMap>::First(); map && map->texture) {
         view.lightMap = map->texture;
         view.lightMapPlacing = Vec4(1.0f / map->size, -map->corner / map->size);
     }
