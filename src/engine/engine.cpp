@@ -4,6 +4,8 @@
 #include "engine/scene/running/scheduler.h"
 #include "engine/scene/running/world.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,7 @@ void RunGame(World& world) {
     world.RunFirstFrames();
     Scheduler::Current().RunInvocations();
     Scheduler::Current().RunTasks();
+    AdvanceTweens();
 
     world.RunFirstFrames();
     world.RunAfterFrames();
@@ -32,6 +35,7 @@ void RunGame(World& world) {
 void EndFrame(World& world) {
     Scheduler::Current().RunFrameEndTasks();
     world.EndFrame();
+    StoredSettings::Commit();
 }
 
 } // namespace
@@ -40,10 +44,12 @@ Engine::Engine(const EngineSetup& setup) {
     Resources::SetFolders(setup.contentFolders);
     Chance() = Random(setup.seed);
     Clock::SetWallClock(setup.wallClock);
+    StoredSettings::Open(setup.settingsFile);
 }
 
 Engine::~Engine() {
     World::Current().Quit();
+    StoredSettings::Commit();
 }
 
 void Engine::Frame(double seconds) {

@@ -16,6 +16,8 @@ struct EngineSetup {
     uint64_t seed = 1;
     /// Gives the seconds of LocalTime.
     std::function<int64_t()> wallClock = [] { return 0; };
+    /// Without one, the stored settings last only for the run.
+    std::filesystem::path settingsFile;
 };
 
 /// One run of the engine. It has no window and no loop of its own: whoever makes it calls Frame.

@@ -47,6 +47,7 @@ void EngineTest::Restart() {
     engine.emplace(EngineSetup{
         .contentFolders = {folder.path / "content", SourceFolder() / "content", BakedFolder()},
         .wallClock = [this] { return wallClockStart + static_cast<int64_t>(Clock::RealTime()); },
+        .settingsFile = folder.path / "settings.db",
     });
 }
 

@@ -35,7 +35,7 @@ public:
 
     /// A tween that runs others one after another. It ends with its target.
     static Tween Sequence(const Entity& target);
-    /// Both add a step to a sequence. A step runs on the sequence's clock.
+    /// Both add a step to a sequence. A step runs on the sequence's clock, and a sequence makes one pass.
     Tween Next(Tween step) const;
     Tween NextPause(float seconds) const;
 
@@ -101,6 +101,12 @@ Tween TweenValue(const Entity& target, Getter get, Setter set, Value end, float 
             return [=](float progress) { set(progress == 1 ? to : from + (to - from) * progress); };
         });
     }
+}
+
+/// The same, through two operations of the target.
+template <class Target, class Getter, class Setter, class Value>
+Tween TweenProperty(Target& target, Getter get, Setter set, Value end, float seconds) {
+    return TweenValue(target, std::bind_front(get, &target), std::bind_front(set, &target), end, seconds);
 }
 
 /// Tweens a field of the target.

@@ -12,6 +12,12 @@ public:
     /// Of the pivot, from the anchor.
     Vec2 Position() const { return position; }
     void SetPosition(Vec2 anchored);
+    /// The same, with the local z as a third value.
+    Vec3 PositionWithDepth() const { return {Position(), Pose().LocalPosition().z}; }
+    void SetPositionWithDepth(Vec3 anchored) {
+        Pose().SetLocalPosition({Vec2(Pose().LocalPosition()), anchored.z});
+        SetPosition(anchored);
+    }
 
     /// The real width and height.
     Vec2 Size() const;

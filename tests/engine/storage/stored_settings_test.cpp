@@ -1,0 +1,97 @@
+#include "engine/storage/settings_file.h"
+#include "support/engine_test.h"
+
+#include <bit>
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+using namespace engine;
+
+class StoredSettingsTest : public EngineTest {
+public:
+    /// Runs the code in a process that is then killed, and begins a run on what it left. False if the code said so.
+    bool RunAndKill(const std::function<bool()>& code) {
+        engine.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            code() ? raise(SIGKILL) : raise(SIGTERM);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        Restart();
+        return WTERMSIG(status) == SIGKILL;
+    }
+};
+
+TEST_F(StoredSettingsTest, ValuesComeBackExactlyAfterARestart) {
+    const std::string oddKey("it's \"odd\"\0;\n", 13);
+    const std::vector<float> floats{0.1f, -0.0f, 3, 1e-42f, INFINITY};
+    for (size_t index = 0; index < floats.size(); ++index)
+        StoredSettings::SetFloat(std::to_string(index), floats[index]);
+    StoredSettings::SetInt(oddKey, 0);
+    StoredSettings::SetText("", "12");
+    StoredSettings::SetText("gone", "soon");
+    Frames();
+    StoredSettings::Remove("gone");
+    Restart();
+
+    for (size_t index = 0; index < floats.size(); ++index)
+        EXPECT_EQ(std::bit_cast<int>(StoredSettings::Float(std::to_string(index), 9)),
+                  std::bit_cast<int>(floats[index]));
+    EXPECT_EQ(StoredSettings::Int(oddKey, 9), 0);
+    EXPECT_EQ(StoredSettings::Text(""), "12");
+    EXPECT_EQ(StoredSettings::Int("", 9), 9) << "another type reads as the fallback";
+    EXPECT_FALSE(StoredSettings::Has("gone"));
+}
+
+TEST_F(StoredSettingsTest, AKillKeepsWholeFramesOnly) {
+    ASSERT_TRUE(RunAndKill([&] {
+        StoredSettings::SetInt("cash", 500);
+        Frames();
+        StoredSettings::SetInt("cash", 0);
+        return true;
+    }));
+    EXPECT_EQ(StoredSettings::Int("cash"), 500);
+}
+
+TEST_F(StoredSettingsTest, AFullDiskIsReportedOnceAndLosesNothingStored) {
+    StoredSettings::SetInt("cash", 500);
+    EXPECT_TRUE(RunAndKill([&] {
+        const rlimit noRoom{};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        StoredSettings::SetInt("cash", 600);
+        Frames(3);
+        const bool playsOn = StoredSettings::Int("cash") == 600 && Logged("cannot be saved") == 1;
+        Restart();
+        return playsOn && StoredSettings::Int("cash") == 500;
+    }));
+    EXPECT_EQ(StoredSettings::Int("cash"), 500);
+}
+
+TEST_F(StoredSettingsTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
+    for (const char* rubbish : {"first rubbish", "second rubbish"}) {
+        StoredSettings::Open({});
+        StoredSettings::Open(folder.Write("save.db", std::string(rubbish) + std::string(200, '\n')));
+        EXPECT_TRUE(TakeError("damaged"));
+        EXPECT_TRUE(StoredSettings::All().empty());
+    }
+
+    std::string word;
+    std::ifstream(folder.path / "save.db.damaged-1") >> word;
+    EXPECT_EQ(word, "first");
+    EXPECT_TRUE(exists(folder.path / "save.db.damaged-2"));
+}
+
+TEST_F(StoredSettingsTest, TwoCopiesOfTheGameKeepEachOthersKeys) {
+    const auto path = folder.path / "what? 100%" / "save.db";
+    SettingsFile first(path), second(path);
+    first.Load();
+    second.Load();
+    EXPECT_TRUE(first.Store({"a"}, {{"a", 1}}));
+    EXPECT_TRUE(second.Store({"b"}, {{"b", 2}}));
+    EXPECT_EQ(SettingsFile(path).Load(), (StoredSettings::Entries{{"a", 1}, {"b", 2}}));
+    EXPECT_TRUE(exists(path));
+}
