@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+/// Whether the player is in the career or in free ride, and where the last free ride ended.
+class ModeInfo : public engine::Component {
+public:
+    static engine::Ref<ModeInfo> GetSington();
+
+    bool IsFreeMode() const;
+    bool IsInFreeMode() const { return IsFreeMode(); }
+    void SetIsFreeMode(bool free);
+    bool IsFreeModeIsUnLock() const;
+    void SetIsFreeModeIsUnLock(bool unlocked);
+    bool HaveEnteredFreeMode() const;
+    void SetHaveEnteredFreeMode(bool entered);
+
+    void StoreCarPosition(engine::Vec3 position, engine::Vec3 angles);
+    engine::Vec3 oldCarPosition() const;
+    engine::Vec3 oldCarAngle() const;
+
+    /// Clears the three flags, once in the life of an installation.
+    void GameStartSet();
+    /// Unlocks free ride if it asks for no stars, and tells whether it is unlocked.
+    bool UnlockFreeMode();
+    int NowStarNumber() const { return 0; }
+
+private:
+    void OnFirstFrame() override { GameStartSet(); }
+
+    static inline engine::StaticRef<ModeInfo> sington;
+
+    DESCRIBE(ModeInfo, Component, sington, IsFreeMode, IsFreeModeIsUnLock, HaveEnteredFreeMode, oldCarPosition,
+             oldCarAngle, GameStartSet)
+};
