@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/running/scheduler.h"
 #include "engine/scene/running/world.h"
@@ -34,6 +35,7 @@ void RunGame(World& world) {
 
 void EndFrame(World& world) {
     Scheduler::Current().RunFrameEndTasks();
+    Mixer::Update();
     world.EndFrame();
     StoredSettings::Commit();
 }
@@ -45,6 +47,8 @@ Engine::Engine(const EngineSetup& setup) {
     Chance() = Random(setup.seed);
     Clock::SetWallClock(setup.wallClock);
     StoredSettings::Open(setup.settingsFile);
+    if (setup.useSoundDevice)
+        Mixer::OpenDevice();
 }
 
 Engine::~Engine() {

@@ -14,6 +14,8 @@ struct EngineSetup {
     /// Searched in this order.
     std::vector<std::filesystem::path> contentFolders;
     uint64_t seed = 1;
+    /// Without it the game runs just the same, unheard.
+    bool useSoundDevice = false;
     /// Gives the seconds of LocalTime.
     std::function<int64_t()> wallClock = [] { return 0; };
     /// Without one, the stored settings last only for the run.
