@@ -49,9 +49,11 @@ void Recall(const std::string& key, RecordList<T>& records) {
 
 } // namespace field_formats
 
+namespace engine {
+
 /// In content a record is its key. So a component can describe a field that holds one, and scripts can look inside.
 template <GameDataRecord T>
-struct engine::Handling<std::shared_ptr<T>> {
+struct Handling<std::shared_ptr<T>> {
     using Record = std::shared_ptr<T>;
 
     static void Read(Record& record, const Node& key, const ReferenceScope&) {
@@ -65,3 +67,5 @@ struct engine::Handling<std::shared_ptr<T>> {
         return record ? record->Inspect(path) : "none";
     }
 };
+
+} // namespace engine
