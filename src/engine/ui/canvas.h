@@ -16,6 +16,8 @@ public:
 
     /// The outermost canvas around this one, or itself.
     Canvas& Outermost();
+    /// A canvas is never behind one that it is inside.
+    int Order() const;
     /// Makes an outermost overlay canvas cover the screen. The engine does so in every frame.
     void FitScreen();
 
@@ -23,6 +25,7 @@ private:
     void OnAssembled() override;
     void OnEnable() override;
     void OnDisable() override;
+    Canvas* Outer() const;
 
     DESCRIBE(Canvas, Component, sortOrder, inWorld)
 };

@@ -53,6 +53,10 @@ private:
     void OnMoved() override;
 
     void TakeMargins();
+    /// A rectangle that code has added starts where its transform stands.
+    void Settle();
+    void Follow(Rect newParentArea);
+    Rect AreaOfParent() const;
     /// Where the anchored position counts from, in the parent's space.
     Vec2 Origin() const;
     void PlaceTransform();

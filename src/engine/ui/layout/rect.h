@@ -13,6 +13,10 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2.0f; }
     /// (0, 0) is the lower left corner and (1, 1) the upper right.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
+    /// Has a negative size when the two do not meet.
+    Rect Overlap(Rect other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool IsInsideOut() const { return max.x < min.x || max.y < min.y; }
+    bool operator==(const Rect&) const = default;
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }

@@ -27,7 +27,7 @@ private:
 
     void OnEnable() override;
     void Work();
-    void Lift(bool mayClick);
+    void Lift(std::optional<Vec2> reachable);
 
     int pointer = 0;
     bool landedOnPress = false;

@@ -15,11 +15,11 @@ public:
     Event<> entered;
     Event<> left;
 
-    void OnPressed(const Pointer&) override { pressed.Raise(); }
-    void OnReleased(const Pointer&) override { released.Raise(); }
-    void OnClicked(const Pointer&) override { clicked.Raise(); }
-    void OnEntered(const Pointer&) override { entered.Raise(); }
-    void OnLeft(const Pointer&) override { left.Raise(); }
+    void OnPressed(const Pointer& pointer) override;
+    void OnReleased(const Pointer& pointer) override;
+    void OnClicked(const Pointer& pointer) override;
+    void OnEntered(const Pointer& pointer) override;
+    void OnLeft(const Pointer& pointer) override;
 
     DESCRIBE(PointerRelay, Component, pressed, released, clicked, entered, left)
 };
