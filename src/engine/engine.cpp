@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tween.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -59,8 +61,10 @@ Engine::~Engine() {
 void Engine::Frame(double seconds) {
     World& world = World::Current();
     Clock::BeginFrame(seconds);
+    Input::BeginFrame();
     Scenes::Advance();
     world.RunFirstFrames();
+    Ui::BeginFrame();
 
     RunPhysics(world);
     RunGame(world);

@@ -1,5 +1,6 @@
 #include "engine/core/node.h"
 
+#include "engine/core/palette.h"
 #include "engine/core/text.h"
 
 #include <algorithm>
@@ -164,6 +165,8 @@ void ReadValue(const Node& node, Quat& value) {
 }
 
 void ReadValue(const Node& node, Color& value) {
+    if (node.IsScalar() && !node.Text().starts_with('#') && !ParseColor(node.Text()) && !PaletteNames().empty())
+        node.FailUnknown("colour", node.Text(), PaletteNames());
     if (!node.IsList())
         value = Parsed(node, ParseColor(node.Text()), "a colour");
     else

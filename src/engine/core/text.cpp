@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 
+#include "engine/core/palette.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -30,7 +32,7 @@ std::optional<Color> NamedColor(std::string_view name) {
     for (const auto& [known, color] : named)
         if (known == name)
             return color;
-    return std::nullopt;
+    return PaletteColor(name);
 }
 
 std::string ShiftLetters(std::string_view text, char from, char to) {
@@ -118,6 +120,11 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
+    if (const size_t blank = text.rfind(' '); blank != text.npos && text.ends_with('%')) {
+        const std::optional<Color> color = ParseColor(text.substr(0, blank));
+        const std::optional<float> percent = ParseFloat(text.substr(blank, text.size() - blank - 1));
+        return color && percent ? std::optional(color->WithAlpha(color->a * *percent / 100)) : std::nullopt;
+    }
     if (!text.starts_with('#'))
         return NamedColor(text);
 

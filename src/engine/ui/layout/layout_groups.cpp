@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout_groups.h"
 
+#include "engine/ui/graphics/label.h"
+
 #include <numeric>
 
 namespace engine {
@@ -50,7 +52,10 @@ void LayoutGroup::Arrange() {
 
 Vec2 LayoutGroup::SizeOf(const UiRect& child) const {
     const LayoutItem* item = child.Get<LayoutItem>();
-    return item ? glm::max(child.Size(), item->minSize) : child.Size();
+    if (!item)
+        return child.Size();
+    const Label* label = item->fitText ? child.Get<Label>() : nullptr;
+    return glm::max(item->minSize, {label ? label->TextSize().x : child.Size().x, child.Size().y});
 }
 
 void LayoutGroup::OnEnable() {

@@ -8,10 +8,12 @@ namespace engine {
 class LayoutItem final : public Component {
 public:
     Vec2 minSize{0};
+    /// As wide as the text of its label, which must not wrap.
+    bool fitText = false;
     /// Takes no room, and stays where it is.
     bool ignored = false;
 
-    DESCRIBE(LayoutItem, Component, minSize, ignored)
+    DESCRIBE(LayoutItem, Component, minSize, fitText, ignored)
 };
 
 /// Places the active children of its object, from the top left on, at the end of every frame.
