@@ -1,13 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/running/scheduler.h"
 #include "engine/scene/running/world.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tween.h"
-#include "engine/input/input.h"
 #include "engine/ui/ui.h"
 
 namespace engine {

@@ -1,11 +1,13 @@
 // Takes a picture of templates or of a scene, for whoever makes models and towns, and times its frames.
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/built_in_meshes.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "platform/window/window.h"
 
 #include <CLI/CLI.hpp>
@@ -94,11 +96,17 @@ void AddWeather(Engine& engine, int weather) {
         changer->Send(fmt::format("SetWeather{}", weather));
 }
 
+void DrawFrame(Painter& painter, Pixels size) {
+    UiDrawing ui;
+    Ui::Draw(ui);
+    painter.DrawFrame(size, ui);
+}
+
 double MedianMilliseconds(Painter& painter, Pixels size, int frames) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        painter.DrawFrame(size, {});
+        DrawFrame(painter, size);
         painter.Finish();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -110,6 +118,7 @@ bool TakePicture(const Options& options) {
     const Pixels size{options.size[0], options.size[1]};
     const platform::Window window({.size = size, .offscreen = true});
     Engine engine({.contentFolders = {CONTENT_DIR, BAKED_DIR}});
+    Input::SetScreenSize(size);
 
     for (const std::string& subject : options.subjects) {
         if (!AddSubject(subject))
@@ -123,7 +132,7 @@ bool TakePicture(const Options& options) {
     engine.Frame(frameTime);
 
     Painter painter;
-    painter.DrawFrame(size, {});
+    DrawFrame(painter, size);
     fmt::print("{} meshes, {} triangles\n", painter.LastCounts().meshes, painter.LastCounts().triangles);
     if (!painter.ReadFrame().WritePng(options.output))
         throw std::runtime_error("cannot write " + options.output);

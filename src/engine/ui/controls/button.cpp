@@ -1,10 +1,21 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/audio/sounds.h"
+
 namespace engine {
+namespace {
+
+void PlayClick(const std::string& sound) {
+    if (!sound.empty())
+        Sounds::Play(sound);
+}
+
+} // namespace
 
 void Button::OnClicked(const Pointer&) {
     if (!interactable)
         return;
+    PlayClick(sound);
     onClick.Raise();
 }
 
@@ -27,6 +38,7 @@ void Toggle::OnClicked(const Pointer&) {
     if (!interactable)
         return;
     SetOn(!isOn);
+    PlayClick(sound);
 }
 
 void Toggle::OnEnable() {

@@ -44,9 +44,11 @@ void Icon::Draw(Brush& brush) const {
     // An icon fills the square that stands on the baseline.
     const Rect area = Rectangle().Area();
     const float size = std::min(area.Size().x, area.Size().y);
+    const float stroke = size * boldness;
     const Letter letter[] = {{found->second, std::nullopt, area.Center() - size / 2}};
-    DrawLetters(brush, letter, Typeface::Icons, size, shadowOffset, {shadow.WithAlpha(shadow.a * color.a)});
-    DrawLetters(brush, letter, Typeface::Icons, size, Vec2(0), {color});
+    DrawLetters(brush, letter, Typeface::Icons, size, shadowOffset,
+                {shadow.WithAlpha(shadow.a * color.a), false, stroke});
+    DrawLetters(brush, letter, Typeface::Icons, size, Vec2(0), {color, false, stroke});
 }
 
 } // namespace engine

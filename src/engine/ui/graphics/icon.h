@@ -16,12 +16,14 @@ Node WriteValue(const IconName& icon);
 class Icon final : public Graphic {
 public:
     IconName symbol;
+    /// How much its lines are thickened, as a share of its size.
+    float boldness = 0.015f;
     Color shadow = colors::clear;
     Vec2 shadowOffset{0, -2};
 
     void Draw(Brush& brush) const override;
 
-    DESCRIBE(Icon, Graphic, symbol, shadow, shadowOffset)
+    DESCRIBE(Icon, Graphic, symbol, boldness, shadow, shadowOffset)
 };
 
 } // namespace engine

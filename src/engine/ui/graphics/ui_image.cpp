@@ -43,8 +43,9 @@ Rect UiImage::ShownArea() const {
 }
 
 void UiImage::DrawSlices(Brush& brush, Rect area) const {
-    // Where the rim does not fit, all of it shrinks alike, so that round corners stay round.
-    const Vec2 room = area.Size() / glm::max(border.Total(), 0.001f);
+    // Where the rim does not fit, all of it shrinks alike, so that round corners stay round. The middle is squeezed
+    // to half at most, as it would otherwise be drawn from a blurred, smaller copy of the sprite.
+    const Vec2 room = area.Size() / Blend(border.Total(), Vec2(sprite->Size()) / density, 0.5f);
     const float shrink = Saturate(std::min(room.x, room.y));
     const Vec2 low{border.left, border.bottom};
     const Vec2 high{border.right, border.top};

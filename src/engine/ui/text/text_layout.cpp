@@ -10,6 +10,7 @@ namespace {
 // Shares of the font size. The baseline puts capitals in the middle of their line.
 constexpr float lineHeight = 1.2f;
 constexpr float baselineDepth = 0.964f;
+constexpr float blankWidth = 0.27f; // wider than the heavy weights have it, so that outlined words stay apart
 
 constexpr float shrinkStep = 0.95f;
 constexpr float smallestShrink = 0.4f;
@@ -99,7 +100,8 @@ void TextLayout::Draw(Brush& brush, Vec2 origin, const Ink& ink) const {
 }
 
 float TextLayout::AdvanceOf(size_t index) const {
-    return Fonts::Advance(request.typeface, std::max(letters[index].code, U' ')) * fontSize;
+    const char32_t code = letters[index].code;
+    return (IsBlank(code) ? blankWidth : Fonts::Advance(request.typeface, code)) * fontSize;
 }
 
 TextLayout::Line TextLayout::TakeLine(size_t begin) const {
