@@ -25,6 +25,7 @@ public:
 TEST_F(PausedAnimations, LoopingTweensDriveTheirPropertyAndEndWithTheirComponent) {
     SceneObject& object = Show(R"(
         components:
+          UiRect: {}
           Label: {}
           AnchorPositionAnimation: {item: ., startValue: [10, 0, 0], endValue: [110, 0, 0], loopType: BackAndForth}
           ColorAnimation: {item: ., endValue: 1, duration: 2.5, colorGradient: [[0, black], [1, red]]}

@@ -3,9 +3,9 @@
 #include "engine/core/per_run.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <hb-ft.h>
 #include <map>
 
 namespace engine {
@@ -18,7 +18,6 @@ constexpr int subpixels = 64; // FreeType's unit of length
 struct Source {
     FT_Face face = nullptr;
     FT_UInt index = 0;
-    float advance = 0;
 };
 
 class Library {
@@ -28,6 +27,8 @@ public:
         FT_Stroker_New(library, &stroker);
     }
     ~Library() {
+        for (const auto& entry : shapers)
+            hb_font_destroy(entry.second);
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(library);
     }
@@ -36,6 +37,13 @@ public:
         const auto [entry, isNew] = sources.try_emplace({typeface, letter});
         if (isNew)
             entry->second = Search(typeface, letter);
+        return entry->second;
+    }
+
+    float Advance(Typeface typeface, char32_t letter, char32_t next) {
+        const auto [entry, isNew] = advances.try_emplace({typeface, letter, next});
+        if (isNew)
+            entry->second = KernedAdvance(Find(typeface, letter).face, {letter, next});
         return entry->second;
     }
 
@@ -54,13 +62,31 @@ private:
         if (!FT_Get_Char_Index(face, letter) && FT_Get_Char_Index(Face("Fallback"), letter))
             face = Face("Fallback");
 
-        const FT_UInt index = FT_Get_Char_Index(face, letter);
-        FT_Fixed advance = 0;
-        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-        return {face, index, static_cast<float>(advance) / face->units_per_EM};
+        return {face, FT_Get_Char_Index(face, letter)};
+    }
+
+    /// Inter keeps its kerning in tables that FreeType does not read.
+    float KernedAdvance(FT_Face face, std::array<uint32_t, 2> pair) {
+        hb_font_t*& shaper = shapers[face];
+        if (!shaper) {
+            hb_face_t* tables = hb_ft_face_create(face, nullptr);
+            shaper = hb_font_create(tables);
+            hb_face_destroy(tables);
+        }
+
+        const hb_feature_t noLigatures{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_utf32(buffer, pair.data(), pair.size(), 0, pair.size());
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_shape(shaper, buffer, &noLigatures, 1);
+        const float advance = hb_buffer_get_glyph_positions(buffer, nullptr)->x_advance;
+        hb_buffer_destroy(buffer);
+        return advance / face->units_per_EM;
     }
 
     FT_Library library = nullptr;
+    std::map<FT_Face, hb_font_t*> shapers;
+    std::map<std::tuple<Typeface, char32_t, char32_t>, float> advances;
     std::map<std::string, FT_Face> faces;
     std::map<std::pair<Typeface, char32_t>, Source> sources;
 };
@@ -125,8 +151,8 @@ Glyph Rasterise(const Source& source, int size, int outlineSubpixels) {
 
 } // namespace
 
-float Fonts::Advance(Typeface typeface, char32_t letter) {
-    return library->Find(typeface, letter).advance;
+float Fonts::Advance(Typeface typeface, char32_t letter, char32_t next) {
+    return library->Advance(typeface, letter, next);
 }
 
 Glyph Fonts::Render(Typeface typeface, char32_t letter, int size, float outline) {

@@ -19,8 +19,8 @@ class Fonts {
 public:
     static constexpr int largestSize = 256; // pixels
 
-    /// How far the letter moves the pen, as a share of the font size.
-    static float Advance(Typeface typeface, char32_t letter);
+    /// How far the letter moves the pen towards the next, as a share of the font size.
+    static float Advance(Typeface typeface, char32_t letter, char32_t next);
     /// The letter at that size in pixels, grown all round by `outline` pixels.
     static Glyph Render(Typeface typeface, char32_t letter, int size, float outline = 0);
 };

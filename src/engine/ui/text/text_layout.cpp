@@ -101,7 +101,8 @@ void TextLayout::Draw(Brush& brush, Vec2 origin, const Ink& ink) const {
 
 float TextLayout::AdvanceOf(size_t index) const {
     const char32_t code = letters[index].code;
-    return (IsBlank(code) ? blankWidth : Fonts::Advance(request.typeface, code)) * fontSize;
+    const char32_t next = index + 1 < letters.size() ? letters[index + 1].code : U' ';
+    return (IsBlank(code) ? blankWidth : Fonts::Advance(request.typeface, code, next)) * fontSize;
 }
 
 TextLayout::Line TextLayout::TakeLine(size_t begin) const {

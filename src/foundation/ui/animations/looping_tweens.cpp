@@ -1,14 +1,14 @@
 #include "foundation/ui/animations/looping_tweens.h"
 
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/ui_tweens.h"
 
 using namespace engine;
 
 namespace {
 
 /// Shows the start value, and tweens on from it in place of the target's earlier tweens.
-template <class Value, class Show>
-Tween TweenFrom(const Entity& target, Value start, Value end, float seconds, Show show) {
+Tween TweenFrom(const Entity& target, float start, float end, float seconds, std::function<void(float)> show) {
     StopTweens(target);
     show(start);
     const auto getStart = [start] { return start; };
@@ -26,11 +26,9 @@ Tween LoopingPoseTween::Begin() {
     return BeginOn(item->Pose());
 }
 
-Tween AnchorPositionAnimation::BeginOn(Transform& pose) {
-    return TweenFrom(pose, startValue, endValue, duration, [&pose, rectangle = item](Vec3 position) {
-        rectangle->SetPosition(position);
-        pose.SetLocalPosition({Vec2(pose.LocalPosition()), position.z});
-    });
+Tween AnchorPositionAnimation::BeginOn(Transform&) {
+    item->SetPositionWithDepth(startValue);
+    return TweenPositionWithDepth(*item, endValue, duration);
 }
 
 Tween RotationAnimation::BeginOn(Transform& pose) {
