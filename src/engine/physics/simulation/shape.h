@@ -22,6 +22,7 @@ public:
     virtual std::optional<SurfaceHit> Cast(const btVector3& origin, const btVector3& direction, float length) = 0;
     virtual btCollisionShape& ForContacts() = 0;
     virtual bool IsBox() const { return false; }
+    virtual bool IsSphere() const { return false; }
 
     /// Along the axes of the collider's object.
     const btVector3 middle;
@@ -46,6 +47,7 @@ public:
 
     std::optional<SurfaceHit> Cast(const btVector3& origin, const btVector3& direction, float length) override;
     btCollisionShape& ForContacts() override { return sphere; }
+    bool IsSphere() const override { return true; }
 
 private:
     btSphereShape sphere;

@@ -7,11 +7,22 @@
 namespace engine {
 namespace {
 
+bool SphereReachesBox(const Occupant& sphere, const Occupant& box) {
+    btVector3 gap = box.pose.invXform(sphere.pose.getOrigin()).absolute() - box.shape->halfSize;
+    gap.setMax({0, 0, 0});
+    return gap.length() <= sphere.shape->halfSize.x();
+}
+
+/// The common pairs are tested directly, as the traffic zone alone holds hundreds of them.
 bool Overlap(const Occupant& a, const Occupant& b) {
     if (a.body && a.body == b.body)
         return false;
     if (a.shape->IsBox() && b.shape->IsBox())
         return BoxesOverlap(a.shape->halfSize, b.shape->halfSize, a.pose.inverseTimes(b.pose));
+    if (a.shape->IsSphere() && b.shape->IsBox())
+        return SphereReachesBox(a, b);
+    if (a.shape->IsBox() && b.shape->IsSphere())
+        return SphereReachesBox(b, a);
     return Dynamics::Current().ShapesOverlap(a, b);
 }
 
