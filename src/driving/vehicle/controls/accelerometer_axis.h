@@ -1,0 +1,18 @@
+#pragma once
+
+#include "driving/vehicle/controls/axis_control.h"
+
+/// Steering by tilting the device.
+class AccelerometerAxis : public AxisControl {
+public:
+    AccelerometerAxis() : AxisControl("Horizontal") {}
+
+    float gyroTiltMultiplier = 2;
+    /// A picture that leans with the device, to show how far it is tilted; optional.
+    engine::Ref<engine::Transform> picture;
+
+private:
+    void OnFrame() override;
+
+    DESCRIBE(AccelerometerAxis, AxisControl, gyroTiltMultiplier, picture)
+};
