@@ -52,9 +52,9 @@ void Animator::OnAfterFrame() {
 void Animator::Advance(float seconds) {
     for (Playing& entry : playing)
         entry.time += seconds;
-    while (playing.size() > 1 &&
-           std::any_of(playing.begin() + 1, playing.end(), [](auto& p) { return p.Weight() == 1; }))
-        playing.erase(playing.begin());
+    const auto covering = std::ranges::find(playing.rbegin(), playing.rend(), 1.0f, &Playing::Weight);
+    if (covering != playing.rend())
+        playing.erase(playing.begin(), std::prev(covering.base()));
 
     const Playing& newest = playing.back();
     if (!newest.state->next.empty() && newest.time >= newest.state->length)

@@ -4,10 +4,6 @@
 
 namespace engine {
 
-void EventSounds::Click() {
-    Play(clickSound, Kind::Click);
-}
-
 void EventSounds::KAVOUIShow() {
     if (useuishowSound)
         Play(uishowSound, Kind::UIShow);

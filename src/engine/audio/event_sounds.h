@@ -14,20 +14,17 @@ struct EventSound {
     DESCRIBE_RECORD(EventSound, sound, volume, pitch, delay)
 };
 
-/// Plays named sounds when something happens to its object: a click, or its tween beginning to show or to hide.
+/// Plays named sounds when a tween on its object begins to show or to hide.
 class EventSounds : public Component {
 public:
-    enum class Kind { None = 0, Click = 1, UIShow = 47, UIHide = 48 };
-    BOOST_DESCRIBE_NESTED_ENUM(Kind, None, Click, UIShow, UIHide)
+    enum class Kind { None = 0, UIShow = 47, UIHide = 48 };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, None, UIShow, UIHide)
 
-    std::vector<EventSound> clickSound;
     std::vector<EventSound> uishowSound;
     std::vector<EventSound> uihideSound;
     bool useuishowSound = false;
     bool useuihidesound = false;
 
-    /// For a button's click event.
-    void Click();
     /// The messages of the UI tweens.
     void KAVOUIShow();
     void KAVOUIHide();
@@ -39,8 +36,8 @@ private:
 
     Kind lastPlayed = Kind::None;
 
-    DESCRIBE(EventSounds, Component, clickSound, uishowSound, uihideSound, useuishowSound, useuihidesound, Click,
-             KAVOUIShow, KAVOUIHide, LastPlayed)
+    DESCRIBE(EventSounds, Component, uishowSound, uihideSound, useuishowSound, useuihidesound, KAVOUIShow, KAVOUIHide,
+             LastPlayed)
 };
 
 } // namespace engine
