@@ -35,7 +35,8 @@ void main() {
 #if DARK
     shade += surface * LocalLightsOn(worldPosition, worldNormal) * darkness;
 #if TEXTURED
-    shade += texture(glowTexture, surfaceUv, -0.5).rgb * darkness;
+    vec3 lit = texture(glowTexture, surfaceUv, -0.5).rgb * Saturate(1.8 * darkness);
+    shade = shade * (1.0 - 0.9 * lit.r) + lit;
 #endif
 #endif
 #if SEE_THROUGH

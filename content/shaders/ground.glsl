@@ -21,6 +21,11 @@ void main() {
 
 #else
 
+/// Goes smoothly from 1 to 0 and back.
+vec2 Wave(vec2 phase) {
+    return smoothstep(0.0, 0.5, abs(fract(phase) - 0.5));
+}
+
 void main() {
     vec3 map = texture(lightMap, LightMapUv(worldPosition)).rgb;
     vec3 artificial = (lampLight * map.b + LocalLightsOn(worldPosition, vec3(0.0, 1.0, 0.0))) * Gloom(map.g);
@@ -28,11 +33,18 @@ void main() {
 
     vec4 texel = Texel();
     vec3 shade = dot(texel.rgb, grains) * paint * shading;
+#if DARK || LIGHTS
+    shade += artificial * (0.07 * texel.a); // or dark asphalt would swallow it
+#endif
 #if WET
     float grazing = 1.0 - abs(normalize(worldPosition - eye).y);
     grazing *= grazing;
-    float sheen = overcast * map.g * map.g * (0.06 + 0.42 * grazing * grazing * grazing);
-    shade = mix(shade * (1.0 - 0.22 * overcast), horizon * texel.a, sheen);
+    // Two crossed waves, each bent by the other, make puddles for less than a texture would cost.
+    vec2 waves = Wave(worldPosition.xz * vec2(0.083, 0.071) + worldPosition.zx * vec2(0.047, -0.061));
+    waves = Wave(worldPosition.xz * vec2(0.171, 0.193) + 0.45 * waves.yx);
+    float puddle = Saturate(3.0 * waves.x * waves.y - 1.0);
+    float sheen = overcast * map.g * map.g * (0.11 * puddle + 0.5 * grazing * grazing * grazing);
+    shade = mix(shade * (1.0 - 0.2 * overcast), 1.15 * horizon * texel.a, sheen);
 #endif
 #if SEE_THROUGH
     WritePixel(shade * _Color.a, texel.a * _Color.a);

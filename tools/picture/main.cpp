@@ -27,6 +27,7 @@ struct Options {
     float fieldOfView = 55;
     int weather = 0;
     bool floor = false;
+    bool card = false;
     int timedFrames = 0;
     std::string output = "picture.png";
 };
@@ -45,6 +46,7 @@ void DescribeOptions(CLI::App& app, Options& options) {
     app.add_option("--size", options.size, "WIDTHxHEIGHT")->delimiter('x');
     app.add_option("--weather", options.weather)->transform(CLI::CheckedTransformer(weathers));
     app.add_flag("--floor", options.floor, "Lay a grey floor at height 0");
+    app.add_flag("--card", options.card, "Draw as on a graphics card, however long it takes");
     app.add_option("--frames", options.timedFrames, "Draw so many more frames, and print their median time");
     app.add_option("-o,--output", options.output, "The PNG file to write");
 }
@@ -131,7 +133,7 @@ bool TakePicture(const Options& options) {
     AddCamera(options);
     engine.Frame(frameTime);
 
-    Painter painter;
+    Painter painter(options.card ? Painter::Hardware::GraphicsCard : Painter::Hardware::AsFound);
     DrawFrame(painter, size);
     fmt::print("{} meshes, {} triangles\n", painter.LastCounts().meshes, painter.LastCounts().triangles);
     if (!painter.ReadFrame().WritePng(options.output))

@@ -11,17 +11,17 @@ vec2 LightMapUv(vec3 world) {
 /// Rises quickly, as displayed brightness does with the amount of light.
 vec3 SunOn(vec3 facing) {
     float share = Saturate(dot(facing, towardsSun));
-    return sunLight * (share * (2.0 - share));
+    return sunLight * (share * (2.0 - share) * (0.88 + 0.12 * facing.y));
 }
 
 /// The sky from above and the warm ground from below. Walls differ a little, so that corners show in the shade too.
 vec3 SkyOn(vec3 facing) {
-    return skyLight * (0.9 + 0.1 * facing.y + 0.05 * facing.x) + sunLight * (0.13 - 0.13 * facing.y);
+    return skyLight * (0.9 + 0.1 * facing.y + 0.05 * facing.x) + sunLight * (0.2 * Saturate(1.0 - facing.y));
 }
 
 /// How much artificial light shows: all of it after dark, and by day where the sky is shut out.
 float Gloom(float skyShare) {
-    return max(darkness, Saturate(1.6 - 4.0 * skyShare));
+    return max(darkness * darkness, Saturate(1.6 - 4.0 * skyShare));
 }
 
 vec3 LocalLightsOn(vec3 world, vec3 facing) {

@@ -8,6 +8,7 @@ between vec2 surfaceUv;
 between vec3 worldPosition;
 between vec3 worldNormal;
 between float hazeDepth;
+flat between float triangleMark; // all but certain to differ from that of the triangles around it
 
 #if VERTEX
 
@@ -17,6 +18,7 @@ void PlaceVertex() {
     surfaceUv = uv * _MainTexPlacing.xy + _MainTexPlacing.zw;
     gl_Position = worldToClip * vec4(worldPosition, 1.0);
     hazeDepth = (gl_Position.w - hazeStart) * hazePerMetre;
+    triangleMark = 1.0 - marksTriangles * fract(dot(position + normal, vec3(7.31, 11.77, 5.93)) + color.g + uv.x);
 }
 
 #else
@@ -44,7 +46,7 @@ void WritePixel(vec3 shade, float alpha) {
 #elif SEE_THROUGH
     pixel = vec4(mix(shade, horizon * alpha, haze), alpha);
 #else
-    pixel = vec4(mix(shade, horizon, haze), 1.0);
+    pixel = vec4(mix(shade, horizon, haze), triangleMark);
 #endif
 }
 

@@ -21,6 +21,7 @@ layout(std140) uniform View {
     vec3 zenith;
     float hazePerMetre;
     vec3 horizon;
+    float marksTriangles; // 1 when the shader smooth_edges follows
     vec4 lightMapPlacing;
     LocalLight lights[2];
 };

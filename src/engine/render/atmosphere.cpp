@@ -12,7 +12,8 @@ constexpr float normalExposure = 1.73f;
 constexpr float duskBrightness = 0.58f, nightBrightness = 0.32f; // of the light in the shade
 constexpr float fairSaturation = 0.36f, greySaturation = 0.2f;   // of the sky's tint
 constexpr float noonSaturation = 0.35f, sunsetSaturation = 0.7f; // of the sunlight
-constexpr float sightInRain = 0.6f;
+constexpr float sightInRain = 0.7f;
+constexpr float darknessInRain = 0.42f; // lit windows cheer up a grey day
 
 float Brightness(Vec3 color) {
     return glm::dot(color, Vec3(0.3f, 0.59f, 0.11f));
@@ -46,6 +47,7 @@ void Atmosphere::Describe(Daylight& daylight) const {
         daylight.overcast = ShareBetween(fairSaturation, greySaturation, Saturation(tint));
     }
 
+    daylight.darkness = std::max(daylight.darkness, darknessInRain * daylight.overcast);
     daylight.hazeStart = Blend(hazeStart, 0, daylight.overcast);
     daylight.hazeEnd = Blend(hazeEnd, hazeEnd * sightInRain, daylight.overcast);
 }

@@ -25,23 +25,21 @@ GLenum ScreenFormat() {
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
-RenderTarget& Fitted(std::optional<RenderTarget>& target, Pixels size, GLenum format) {
-    if (!target || target->Size() != size)
-        target.emplace(size, format);
-    return *target;
-}
-
 } // namespace
 
 struct Painter::Parts {
+    explicit Parts(bool isSoftware);
+
+    const RenderTarget& Fitted(std::optional<RenderTarget>& target, Pixels size, GLenum format) const;
     void DrawIntoTexture(const Camera& camera, const UiDrawing& ui);
     void DrawScene(const UiDrawing& ui);
     void Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target);
 
     GLenum screenFormat = ScreenFormat();
-    GpuTextures textures{IsSoftwareRenderer()};
+    GpuTextures textures;
     FlatDrawer flats{textures};
-    ViewDrawer views{textures, flats};
+    ViewDrawer views;
+    std::optional<Program> edgeFilter;
     std::optional<RenderTarget> forScreen;
     std::optional<RenderTarget> forTextures;
     GlFramebuffer textureHolder;
@@ -49,9 +47,8 @@ struct Painter::Parts {
     Counts counts;
 };
 
-Painter::Painter() : parts(std::make_unique<Parts>()) {
-    glDisable(GL_DITHER);
-}
+Painter::Painter(Hardware hardware)
+    : parts(std::make_unique<Parts>(hardware == Hardware::AsFound && IsSoftwareRenderer())) {}
 
 Painter::~Painter() = default;
 
@@ -91,18 +88,35 @@ Painter::Counts Painter::LastCounts() const {
     return parts->counts;
 }
 
+Painter::Parts::Parts(bool isSoftware) : textures(isSoftware), views(textures, flats, isSoftware) {
+    glDisable(GL_DITHER);
+    // Colours come multiplied by their alpha, so an additive one is simply one without alpha.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+    // With several samples to a pixel, a software renderer shades hidden surfaces too, and takes twice as long.
+    if (isSoftware)
+        edgeFilter.emplace(*Resources::Require<Shader>(Node::Scalar("smooth_edges")), ShaderVariant{});
+}
+
+const RenderTarget& Painter::Parts::Fitted(std::optional<RenderTarget>& target, Pixels size, GLenum format) const {
+    if (!target || target->Size() != size)
+        target.emplace(size, format, edgeFilter ? &*edgeFilter : nullptr);
+    return *target;
+}
+
 void Painter::Parts::DrawIntoTexture(const Camera& camera, const UiDrawing& ui) {
     const RenderTarget& target = Fitted(forTextures, camera.target->Size(), GL_RGBA8);
     Draw(camera, ui, target);
 
     glBindFramebuffer(GL_FRAMEBUFFER, textureHolder);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures.NameOf(camera.target), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           textures.NameOf(camera.target, Sampling::Exact), 0);
     target.CopyTo(textureHolder);
 }
 
 void Painter::Parts::DrawScene(const UiDrawing& ui) {
     if (const Camera* camera = Camera::Main()) {
-        const RenderTarget& target = Fitted(forScreen, screenSize, screenFormat);
+        const RenderTarget& target = Fitted(forScreen, screenSize, edgeFilter ? GL_RGBA8 : screenFormat);
         Draw(*camera, ui, target);
         target.CopyTo(screen);
     } else {

@@ -15,7 +15,11 @@ public:
         int triangles = 0;
     };
 
-    Painter();
+    /// A software renderer gets cheaper ways to smooth edges and textures, unless it is to stand in for a graphics
+    /// card.
+    enum class Hardware { AsFound, GraphicsCard };
+
+    explicit Painter(Hardware hardware = Hardware::AsFound);
     ~Painter();
 
     /// Draws what every camera sees, and the user interface over it.

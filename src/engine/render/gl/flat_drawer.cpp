@@ -20,7 +20,6 @@ void FlatDrawer::Draw(const DrawList& list, const Mat4& toClip) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.Use();
     program.SetPlacement(toClip);
 

@@ -42,12 +42,12 @@ GpuTextures::GpuTextures(bool isSoftware) {
 
 void GpuTextures::Bind(int unit, const Asset<Texture>& texture, Sampling sampling) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, NameOf(texture ? texture : white));
+    glBindTexture(GL_TEXTURE_2D, NameOf(texture ? texture : white, sampling));
     glBindSampler(unit, samplers[static_cast<int>(sampling)]);
 }
 
-GLuint GpuTextures::NameOf(const Asset<Texture>& texture) {
-    Copy& copy = cache.Get(texture, Upload);
+GLuint GpuTextures::NameOf(const Asset<Texture>& texture, Sampling sampling) {
+    Copy& copy = cache.Get(texture, [=](const Texture& source) { return Upload(source, sampling); });
     if (copy.revision != texture->revision) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
         UploadWritten(*texture);
@@ -56,12 +56,13 @@ GLuint GpuTextures::NameOf(const Asset<Texture>& texture) {
     return copy.name;
 }
 
-GpuTextures::Copy GpuTextures::Upload(const Texture& texture) {
+GpuTextures::Copy GpuTextures::Upload(const Texture& texture, Sampling sampling) {
     Copy copy;
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
     const Pixels size = texture.size;
-    const int levels = texture.file.empty() ? 1 : std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+    const bool hasOneLevel = texture.file.empty() || sampling == Sampling::Exact;
+    const int levels = hasOneLevel ? 1 : std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
     const bool isCoverage = texture.format == PixelFormat::Coverage;
     glTexStorage2D(GL_TEXTURE_2D, levels, isCoverage ? GL_R8 : GL_RGBA8, size.x, size.y);
     if (isCoverage)

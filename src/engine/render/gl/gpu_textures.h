@@ -20,7 +20,8 @@ public:
 
     /// No texture is plain white.
     void Bind(int unit, const Asset<Texture>& texture, Sampling sampling);
-    GLuint NameOf(const Asset<Texture>& texture);
+    /// The first use decides whether coarser copies are made for the distance.
+    GLuint NameOf(const Asset<Texture>& texture, Sampling sampling);
     void EndFrame() { cache.EndFrame(); }
 
 private:
@@ -29,7 +30,7 @@ private:
         int revision = 0;
     };
 
-    static Copy Upload(const Texture& texture);
+    static Copy Upload(const Texture& texture, Sampling sampling);
     static void UploadFile(const Texture& texture);
     static void UploadWritten(const Texture& texture);
 

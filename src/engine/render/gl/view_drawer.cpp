@@ -18,7 +18,8 @@ struct ViewValues {
     float hazeStart;
     Vec3 zenith;
     float hazePerMetre;
-    Vec4 horizon;
+    Vec3 horizon;
+    float marksTriangles;
     Vec4 lightMapPlacing;
     struct {
         Vec4 positionAndRange, directionAndEdge, color;
@@ -48,7 +49,6 @@ int ViewDrawer::Draw(const View& view, bool upsideDown) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-1, -4);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // an additive shader writes no alpha
 
     int triangles = 0;
     const Material* material = nullptr;
@@ -86,7 +86,8 @@ void ViewDrawer::SetViewValues(const View& view, const Mat4& worldToClip) {
                       .hazeStart = day.hazeStart,
                       .zenith = day.zenith,
                       .hazePerMetre = 1 / std::max(day.hazeEnd - day.hazeStart, 1.0f),
-                      .horizon = Vec4(day.horizon, 1),
+                      .horizon = day.horizon,
+                      .marksTriangles = marksTriangles ? 1.0f : 0.0f,
                       .lightMapPlacing = view.lightMapPlacing};
     for (size_t i = 0; i < view.lights.size(); ++i) {
         const LocalLight& light = view.lights[i];

@@ -11,7 +11,9 @@ namespace engine {
 /// Draws what a camera sees into the bound framebuffer.
 class ViewDrawer {
 public:
-    ViewDrawer(GpuTextures& textures, FlatDrawer& flats) : textures(textures), flats(flats) {}
+    /// A target with an edge filter needs the triangles marked in its alpha.
+    ViewDrawer(GpuTextures& textures, FlatDrawer& flats, bool marksTriangles)
+        : textures(textures), flats(flats), marksTriangles(marksTriangles) {}
 
     /// A texture has its top row first, so a view that is drawn into one is upside down. Returns the triangles drawn.
     int Draw(const View& view, bool upsideDown);
@@ -23,6 +25,7 @@ private:
 
     GpuTextures& textures;
     FlatDrawer& flats;
+    bool marksTriangles;
     UploadCache<Mesh, GpuMesh> meshes;
     std::map<std::pair<Asset<Shader>, ShaderVariant>, Program> programs;
     GlBuffer viewValues;
