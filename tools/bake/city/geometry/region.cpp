@@ -110,6 +110,12 @@ bool Region::IsEmpty() const {
     return GEOSisEmpty(shape.get());
 }
 
+Area Region::Bounds() const {
+    glm::dvec2 low(0), high(0);
+    GEOSGeom_getExtent(shape.get(), &low.x, &low.y, &high.x, &high.y);
+    return {low, high};
+}
+
 std::vector<std::array<Vec2, 3>> Region::Triangles() const {
     std::vector<std::array<Vec2, 3>> triangles;
     for (const Path& outline : Region(GEOSConstrainedDelaunayTriangulation(shape.get())).Outlines())

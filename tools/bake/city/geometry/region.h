@@ -40,6 +40,7 @@ public:
     Region Simplified(float tolerance) const;
 
     bool IsEmpty() const;
+    Area Bounds() const;
     /// Each runs clockwise.
     std::vector<std::array<Vec2, 3>> Triangles() const;
     /// Closed paths that have the region on their right.

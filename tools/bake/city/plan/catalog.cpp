@@ -11,8 +11,9 @@ namespace {
 using engine::Node;
 
 Surface ReadSurface(const Node& entry) {
-    entry.AllowKeys({"color", "grain", "onMap"});
-    return {entry["color"].As<Color>(), entry["grain"].As<Grain>(), entry["onMap"].As<Color>()};
+    entry.AllowKeys({"color", "grain", "onMap", "joints"});
+    return {entry["color"].As<Color>(), entry["grain"].As<Grain>(), entry.Get("onMap", engine::colors::white),
+            entry.Get("joints", 0.0f)};
 }
 
 FenceKind ReadFence(const Node& entry, const Shelf<Motif>& motifs) {
@@ -118,14 +119,17 @@ PropKind ReadProp(const Node& entry, bake::ModelLibrary& models, const Shelf<Mot
 }
 
 DistrictKind ReadDistrict(const Node& entry, const Catalog& catalog) {
-    entry.AllowKeys({"ground", "paving", "pavement", "garden", "parking", "crossings", "treeSpacing", "styles",
-                     "gardenFences", "gardenProps", "lamps", "streetTrees", "furniture", "trees"});
+    entry.AllowKeys({"ground", "paving", "pavement", "garden", "edgeLine", "crossings", "bunting", "roadSigns", "cars",
+                     "treeSpacing", "styles", "gardenFences", "gardenProps", "lamps", "streetTrees", "furniture",
+                     "trees"});
     return {.ground = &catalog.surfaces[entry["ground"]],
             .paving = &catalog.surfaces[entry["paving"]],
+            .edgeLine = catalog.surfaces.Optional(entry, "edgeLine"),
             .pavement = entry["pavement"].As<float>(),
             .garden = entry.Get("garden", 0.0f),
-            .parking = entry.Get("parking", false),
+
             .crossings = entry.Get("crossings", false),
+            .bunting = entry.Get("bunting", false),
             .treeSpacing = entry.Get("treeSpacing", 30.0f),
             .styles = catalog.styles.Several(entry, "styles"),
             .gardenFences = catalog.fences.Several(entry, "gardenFences"),
@@ -133,6 +137,8 @@ DistrictKind ReadDistrict(const Node& entry, const Catalog& catalog) {
             .lamps = catalog.props.Several(entry, "lamps"),
             .streetTrees = catalog.props.Several(entry, "streetTrees"),
             .furniture = catalog.props.Several(entry, "furniture"),
+            .roadSigns = catalog.props.Several(entry, "roadSigns"),
+            .cars = catalog.props.Several(entry, "cars"),
             .trees = catalog.props.Several(entry, "trees")};
 }
 
@@ -147,6 +153,7 @@ Catalog::Catalog(const std::filesystem::path& contentFolder, const Atlas& atlas)
 
     bake::ModelLibrary models(contentFolder / "models");
     fill(surfaces, "surfaces.yaml", ReadSurface);
+    fill(letters, "letters.yaml", [](const Node& entry) { return entry.As<Letter>(); });
     fill(fences, "fences.yaml", [&](const Node& entry) { return ReadFence(entry, motifs); });
     fill(styles, "styles.yaml", [&](const Node& entry) { return ReadStyle(entry, motifs); });
     fill(props, "props.yaml", [&](const Node& entry) { return ReadProp(entry, models, motifs); });

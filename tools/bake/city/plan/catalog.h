@@ -16,7 +16,11 @@ struct Surface {
     Color color;
     Grain grain = Grain::grit;
     Color onMap;
+    float joints = 0; // metres between the seams of poured concrete; 0 for none
 };
+
+/// The strokes of a letter on the road, in a box of 4 by 6.
+using Letter = std::vector<std::vector<Vec2>>;
 
 enum class Roof { flat, ridge, gable, hip, mansard, sawtooth };
 BOOST_DESCRIBE_ENUM(Roof, flat, ridge, gable, hip, mansard, sawtooth)
@@ -69,10 +73,12 @@ struct FenceKind {
 struct DistrictKind {
     const Surface* ground = nullptr;
     const Surface* paving = nullptr;
+    const Surface* edgeLine = nullptr;
     float pavement = 0; // metres wide
     float garden = 0;   // metres between the pavement and the houses
-    bool parking = false;
+
     bool crossings = false;
+    bool bunting = false;
     float treeSpacing = 0; // metres, on open ground
     std::vector<const Style*> styles;
     std::vector<const FenceKind*> gardenFences;
@@ -80,6 +86,8 @@ struct DistrictKind {
     std::vector<const PropKind*> lamps;
     std::vector<const PropKind*> streetTrees;
     std::vector<const PropKind*> furniture;
+    std::vector<const PropKind*> roadSigns;
+    std::vector<const PropKind*> cars; // without any, its streets have no parking strips
     std::vector<const PropKind*> trees;
 };
 
@@ -89,6 +97,7 @@ struct Catalog {
 
     const Shelf<Motif>& motifs;
     Shelf<Surface> surfaces{"surface"};
+    Shelf<Letter> letters{"letter"};
     Shelf<FenceKind> fences{"fence"};
     Shelf<Style> styles{"style"};
     Shelf<PropKind> props{"prop"};

@@ -54,7 +54,7 @@ void LandUse::FindRoadsides(const TownPlan& plan, const RoadNetwork& roads, cons
                     side.stops.push_back(place.pose);
 
             const float end = side.center.Length() - parkingSetBack;
-            if (side.district->parking && side.stops.empty() && end - parkingSetBack >= shortestParking)
+            if (!side.district->cars.empty() && side.stops.empty() && end - parkingSetBack >= shortestParking)
                 side.parking = side.center.Slice(parkingSetBack, end).Shifted((roadWidth + parkingDepth) / 2);
             roadsides.push_back(side);
         }
@@ -76,12 +76,14 @@ void LandUse::LayRoads(const TownPlan& plan, const Catalog& catalog) {
         if (side.parking)
             asphalt.push_back(StripAlong(*side.parking));
 
+    drivable = Region::UnionOf(asphalt);
+    low.push_back({&catalog.surfaces.Named("asphalt"), drivable});
+
+    const Region islands = Region::UnionOf(plan.islands);
     for (const Patch& yard : plan.yards) {
-        low.push_back({yard.surface, (yard.region & plan.land) - drivable});
+        low.push_back({yard.surface, (yard.region & plan.land) - islands - drivable});
         drivable = drivable | low.back().region;
     }
-    low.push_back({&catalog.surfaces.Named("asphalt"), Region::UnionOf(asphalt) - drivable});
-    drivable = drivable | low.back().region;
 }
 
 void LandUse::LayDistricts(const TownPlan& plan) {

@@ -16,7 +16,7 @@ struct Roadside {
     std::optional<Path> parking; // along the middle of a strip that is cut into the pavement
 };
 
-enum class Use : uint8_t { Open, Garden, Taken, Drivable };
+enum class Use : uint8_t { Open, Garden, Taken, Built, Drivable };
 
 /// Shares the land out among roads, pavements, yards and open ground, and remembers where there is still room.
 class LandUse {

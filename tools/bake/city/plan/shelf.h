@@ -14,16 +14,17 @@ public:
 
     void Add(std::string name, T thing) { things.emplace(std::move(name), std::move(thing)); }
 
-    const T& operator[](const engine::Node& name) const {
-        if (const auto found = things.find(name.Text()); found != things.end())
+    /// `source` is blamed when there is no such thing.
+    const T& Named(const std::string& name, const engine::Node& source = {}) const {
+        if (const auto found = things.find(name); found != things.end())
             return found->second;
         std::vector<std::string> known;
         for (const auto& entry : things)
             known.push_back(entry.first);
-        name.FailUnknown(sort, name.Text(), known);
+        source.FailUnknown(sort, name, known);
     }
 
-    const T& Named(std::string name) const { return (*this)[engine::Node::Scalar(std::move(name))]; }
+    const T& operator[](const engine::Node& name) const { return Named(name.Text(), name); }
 
     /// What the map names under the key, or none.
     const T* Optional(const engine::Node& map, std::string_view key) const {

@@ -15,6 +15,7 @@ BOOST_DESCRIBE_ENUM(Compass, north, east, south, west)
 
 constexpr float streetBend = 40; // metres of radius
 constexpr float driveBend = 18;
+constexpr float islandBend = 1.4f;
 
 std::span<const Node> ItemsOf(const Node& file, std::string_view key) {
     return file.Find(key) ? file[key].Items() : std::span<const Node>();
@@ -61,14 +62,15 @@ public:
     }
 
     void ReadSite(const Node& site) {
-        site.AllowKeys({"at", "plot", "mark", "drives", "yards", "patches", "bays", "wayPoints", "buildings", "props",
-                        "fences", "signs"});
+        site.AllowKeys({"at", "plot", "mark", "drives", "yards", "islands", "patches", "paintwork", "lettering",
+                        "carParks", "bays", "wayPoints", "buildings", "props", "fences", "signs"});
         if (const Node* plot = site.Find("plot"))
             plan.plots.push_back(AreaOf(*plot));
         if (const Node* mark = site.Find("mark"))
             plan.marks.push_back(
                 {(*mark)["icon"].Text(), (*mark)["color"].As<Color>(), origin + mark->Get("at", Vec2(0))});
         ReadGround(site);
+        ReadMarkings(site);
         ReadWayPoints(site);
         for (const Node& bay : EntriesOf(site, "bays"))
             ReadBay(bay);
@@ -89,9 +91,20 @@ private:
         for (const Node& drive : EntriesOf(site, "drives"))
             plan.streets.push_back({drive.Key(), Path::Rounded(PointsOf(drive), driveBend), true, drive});
         for (const Node& yard : ItemsOf(site, "yards"))
-            plan.yards.push_back({&catalog.surfaces[yard["surface"]], Region(AreaOf(yard["area"]))});
+            plan.yards.push_back({&catalog.surfaces[yard["surface"]], ShapeOf(yard)});
+        for (const Node& island : ItemsOf(site, "islands"))
+            plan.islands.push_back(Region(AreaOf(island)).Grown(-islandBend).Grown(islandBend));
         for (const Node& patch : ItemsOf(site, "patches"))
             plan.patches.push_back({&catalog.surfaces[patch["surface"]], ShapeOf(patch)});
+    }
+
+    void ReadMarkings(const Node& site) {
+        for (const Node& patch : ItemsOf(site, "paintwork"))
+            plan.paintwork.push_back({&catalog.surfaces[patch["surface"]], ShapeOf(patch)});
+        for (const Node& words : ItemsOf(site, "lettering"))
+            plan.lettering.push_back({words["text"], PoseOf(words), &catalog.surfaces[words["surface"]]});
+        for (const Node& row : ItemsOf(site, "carParks"))
+            plan.carParks.push_back({catalog.props.Several(row, "cars"), PoseOf(row), row["spaces"].As<int>()});
     }
 
     void ReadWayPoints(const Node& file) {
@@ -122,15 +135,15 @@ private:
         }
     }
 
-    /// A rectangle, a band along a line, or an outline.
+    /// A rectangle, an outline or a band along a line, its corners rounded to the radius `bend`.
     Region ShapeOf(const Node& patch) const {
         patch.AllowKeys({"surface", "area", "along", "width", "outline", "bend"});
-        if (const Node* area = patch.Find("area"))
-            return Region(AreaOf(*area));
+
         const float bend = patch.Get("bend", 0.0f);
         if (const Node* line = patch.Find("along"))
             return Region::Along(Path::Rounded(PointsOf(*line), bend), patch["width"].As<float>());
-        return Region(PointsOf(patch["outline"])).Grown(-bend).Grown(bend);
+        const Region shape = patch.Find("area") ? Region(AreaOf(patch["area"])) : Region(PointsOf(patch["outline"]));
+        return shape.Grown(-bend).Grown(bend);
     }
 
     Vec2 PointOf(const Node& point) const { return origin + point.As<Vec2>(); }

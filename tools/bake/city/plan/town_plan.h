@@ -45,6 +45,20 @@ struct PlannedSign {
     float height = 0; // metres to its lower edge
 };
 
+/// A row of spaces side by side, from its pose to the right.
+struct CarPark {
+    std::vector<const PropKind*> cars;
+    Pose pose;
+    int spaces = 0;
+};
+
+/// Painted on the ground, to be read by a driver who faces as the pose does.
+struct Lettering {
+    engine::Node text;
+    Pose pose;
+    const Surface* paint = nullptr;
+};
+
 struct Hill {
     Vec2 center{0};
     Vec2 radius{0};
@@ -89,11 +103,15 @@ struct TownPlan {
 
     std::vector<Area> plots; // kept free of the districts' houses and trees
     std::vector<Patch> yards;
+    std::vector<Region> islands; // left out of the yards
     std::vector<Patch> patches;
+    std::vector<Patch> paintwork;
     std::vector<PlannedBuilding> buildings;
     std::vector<PlannedProp> props;
     std::vector<PlannedFence> fences;
     std::vector<PlannedSign> signs;
+    std::vector<CarPark> carParks;
+    std::vector<Lettering> lettering;
     std::vector<MapMark> marks;
 };
 

@@ -37,6 +37,8 @@ void Mason::Quad(Vec3 lowLeft, Vec3 lowRight, Vec3 highRight, Vec3 highLeft, Pai
     const glm::ivec2 inAtlas = paint.motif ? paint.motif->repeats : glm::ivec2(1);
     glm::ivec2 wanted =
         RepeatsAcross({glm::distance(lowLeft, lowRight), glm::distance(lowLeft, highLeft)}, paint.motif);
+    if (paint.rows > 0)
+        wanted.y = paint.rows;
     if (seen.from == Range::far)
         wanted = glm::min(wanted, inAtlas);
 

@@ -7,6 +7,7 @@ namespace city {
 struct Paint {
     Color color = engine::colors::white;
     const Motif* motif = nullptr;
+    int rows = 0; // of the motif on a quad; 0 for as many as fit
 };
 
 Color Shaded(Color color, float brightness);

@@ -7,7 +7,7 @@ namespace city {
 constexpr float blockSize = 130;    // metres
 constexpr float kerbHeight = 0.12f; // metres
 
-/// What is drawn, by the material that it is drawn with.
+/// What is drawn. Lattices are seen through, and the landscape is the same from every range.
 enum class Layer { Ground, Standing, Lattice, Landscape, Water };
 BOOST_DESCRIBE_ENUM(Layer, Ground, Standing, Lattice, Landscape, Water)
 

@@ -1,7 +1,25 @@
 #include "bake/city/scenery/buildings/building.h"
 #include "bake/city/scenery/furniture/props.h"
+#include "bake/city/scenery/ground/road_paint.h"
 
 namespace city {
+namespace {
+
+const Vec2 spaceSize{2.9f, 5.6f}; // metres
+constexpr float shareOfSpacesTaken = 0.65f;
+
+void LayCarPark(Works& works, const CarPark& row) {
+    std::vector<Pose> spaces;
+    for (int index = 0; index < row.spaces; ++index)
+        spaces.push_back(row.pose.Moved(index * spaceSize.x, 0));
+    ParkCars(works, row.cars, spaces, shareOfSpacesTaken);
+
+    for (int index = 0; index <= row.spaces; ++index)
+        RoadPaint(works, "whitePaint")
+            .Lay(row.pose.Moved((index - 0.5f) * spaceSize.x, 0).Rectangle({lineWidth, spaceSize.y}));
+}
+
+} // namespace
 
 void BuildSites(Works& works) {
     for (const PlannedBuilding& building : works.plan.buildings)
@@ -12,6 +30,8 @@ void BuildSites(Works& works) {
         BuildFence(works, *fence.kind, fence.path);
     for (const PlannedSign& sign : works.plan.signs)
         PutUpSign(works, sign);
+    for (const CarPark& row : works.plan.carParks)
+        LayCarPark(works, row);
 }
 
 } // namespace city

@@ -48,7 +48,7 @@ void Building::Build(Range farthest) const {
 
     const std::vector<Vec2> footprint = planned.pose.Moved(0, -planned.size.y / 2).Rectangle(planned.size);
     works.scenery.footprints.push_back(footprint);
-    works.land.Claim(Region(footprint), Use::Taken);
+    works.land.Claim(Region(footprint), Use::Built);
 }
 
 void Building::Sketch() const {
@@ -67,7 +67,7 @@ void Building::BuildWalls(const Mason& builder) const {
     if (hasUpperFloors)
         builder.Wall(corners[2], corners[1], {firstFloor, top}, wall);
     for (const int side : {0, 2, 3})
-        builder.Wall(corners[(side + 1) % 4], corners[side], {foot, top}, wall);
+        builder.Wall(corners[(side + 1) % 4], corners[side], {foot, top}, {wall.color, wall.motif, planned.storeys});
     if (!isLevel)
         builder.Walls(outline, {-footing, 0}, {footingColor});
 }

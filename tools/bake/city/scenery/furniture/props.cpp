@@ -64,13 +64,24 @@ void PlaceProp(Works& works, const PropKind& kind, Pose pose, float lift) {
 
     const Mason mason(works, pose, works.GroundAt(pose.position) + lift);
     const auto scaled = [&](bake::Mesh mesh) { return mesh.Scale(scale); };
-    mason.For({Range::near, kind.seenTo}).Add(scaled(model.body));
+    const bool neverChanges = kind.seenTo == Range::far && model.fine.faces.empty() && model.coarse.faces.empty();
+    mason.For({Range::near, kind.seenTo})
+        .For(neverChanges ? Layer::Landscape : Layer::Standing)
+        .Add(scaled(model.body));
     mason.For(nearOnly).Add(scaled(model.fine));
     mason.For({Range::middle, kind.seenTo}).Add(scaled(model.coarse));
     if (works.plan.limits.Contains(pose.position))
         mason.AddSolid(Solid::Prop, scaled(model.solid));
     for (const Vec3 lamp : model.lamps)
         mason.AddLamp(lamp, lamp.y * lampReach);
+}
+
+void ParkCars(Works& works, const std::vector<const PropKind*>& cars, const std::vector<Pose>& spaces, float share) {
+    for (const Pose space : spaces) {
+        const bool isLevel = works.plan.HeightAt(space.Point(0, -2)) == works.plan.HeightAt(space.Point(0, 2));
+        if (isLevel && !cars.empty() && works.Happens(share))
+            PlaceProp(works, *works.chance.Pick(cars), space);
+    }
 }
 
 void BuildFence(Works& works, const FenceKind& kind, const Path& path) {

@@ -1,4 +1,5 @@
 #include "bake/city/scenery/furniture/props.h"
+#include "bake/city/scenery/mason.h"
 
 #include <algorithm>
 
@@ -6,7 +7,8 @@ namespace city {
 namespace {
 
 constexpr float cornerClearance = 22; // metres from a junction's middle: the bus's overhang sweeps the corners
-constexpr float slotSpacing = 10.5f;  // metres between things on the pavement
+constexpr float roadSignAt = 25.5f;
+constexpr float slotSpacing = 10.5f; // metres between things on the pavement
 constexpr float stopClearance = 13;
 constexpr float shelterOffset = 5.6f; // metres from the middle of the stop
 constexpr float carSpacing = 6.4f;
@@ -35,13 +37,33 @@ void LinePavement(Works& works, const Roadside& side) {
     }
 }
 
-void ParkCars(Works& works, const Path& parking) {
-    const std::array kinds{"hatchback", "hatchback", "saloon", "saloon", "van"};
-    // Cars stand level, so none is parked on the slope.
-    for (const Pose space : parking.Spread(carSpacing))
-        if (works.Happens(shareOfSpacesTaken) &&
-            works.plan.HeightAt(space.Point(0, -2)) == works.plan.HeightAt(space.Point(0, 2)))
-            PlaceProp(works, works.catalog.props.Named(works.chance.Pick(kinds)), space);
+void PutUpRoadSign(Works& works, const Roadside& side) {
+    const Pose beforeJunction = side.center.At(side.center.Length() - roadSignAt);
+    if (!side.district->roadSigns.empty() && works.roads.StreetsAt(side.toJunction) >= 3)
+        PlaceProp(works, *works.chance.Pick(side.district->roadSigns),
+                  beforeJunction.Moved(roadWidth / 2 + 1.2f, 0).TurnedRound());
+}
+
+/// Across the street, if there is a house on either side to tie it to.
+void HangBunting(Works& works, const Roadside& side) {
+    constexpr float tiedAt = 9.6f, sag = 1.3f; // metres
+    constexpr int pieces = 4;
+    const Pose middle = side.center.At(side.center.Length() * 0.36f);
+    const float half = roadWidth / 2 + side.district->pavement + 1;
+    if (works.land.At(middle.Point(half, 0)) != Use::Built || works.land.At(middle.Point(-half, 0)) != Use::Built)
+        return;
+
+    const Motif& flags = works.catalog.motifs.Named("Bunting");
+    const Mason mason = Mason(works, middle, works.plan.HeightAt(middle.position)).For(nearOnly).For(Layer::Lattice);
+    const Vec3 drop(0, -flags.size.y, 0);
+    const auto cordAt = [&](int knot) {
+        const float across = 2.0f * knot / pieces - 1;
+        return Vec3(across * half, tiedAt - sag * (1 - across * across), 0);
+    };
+    for (int piece = 0; piece < pieces; ++piece)
+        for (const auto& [left, right] :
+             {std::pair(cordAt(piece), cordAt(piece + 1)), {cordAt(piece + 1), cordAt(piece)}})
+            mason.Quad(left + drop, right + drop, right, left, {engine::colors::white, &flags});
 }
 
 } // namespace
@@ -49,8 +71,11 @@ void ParkCars(Works& works, const Path& parking) {
 void FurnishStreets(Works& works) {
     for (const Roadside& side : works.land.Roadsides()) {
         LinePavement(works, side);
+        PutUpRoadSign(works, side);
         if (side.parking)
-            ParkCars(works, *side.parking);
+            ParkCars(works, side.district->cars, side.parking->Spread(carSpacing), shareOfSpacesTaken);
+        if (side.district->bunting)
+            HangBunting(works, side);
         for (const Pose stop : side.stops)
             PlaceProp(works, works.catalog.props.Named("shelter"), stop.Moved(shelterOffset, -3).TurnedLeft());
     }
