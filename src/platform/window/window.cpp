@@ -85,6 +85,11 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string Window::KeyNamed(const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    return key == SDLK_UNKNOWN ? "" : SDL_GetKeyName(key);
+}
+
 Pixels Window::PixelSize() const {
     Pixels size{0};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -93,6 +98,10 @@ Pixels Window::PixelSize() const {
 
 bool Window::IsMinimised() const {
     return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED;
+}
+
+void Window::Resize(Pixels size) {
+    SDL_SetWindowSize(window, size.x, size.y);
 }
 
 std::vector<WindowEvent> Window::TakeEvents() {

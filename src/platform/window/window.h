@@ -41,9 +41,14 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The name under which events report a key, from its name in any letter case; empty for no key.
+    static std::string KeyNamed(const std::string& name);
+
     /// On a dense screen this is more than the size that was asked for.
     engine::Pixels PixelSize() const;
     bool IsMinimised() const;
+    /// Not for an offscreen window.
+    void Resize(engine::Pixels size);
 
     /// What has happened since the last call. While the window is minimised this sleeps a little for the next event.
     std::vector<WindowEvent> TakeEvents();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/os/os_services.h"
+
+#include <map>
+
+namespace platform {
+
+/// A Linux desktop in the place of a phone: every permission is granted and nothing vibrates.
+class DesktopOs : public OsServices {
+public:
+    static DesktopOs& Get();
+
+    /// Until this is set, addresses are only noted and the screen saver is left alone.
+    bool reachesDesktop = false;
+    std::vector<std::string> openedAddresses;
+    bool quitRequested = false;
+
+    // For playing a phone's part.
+    int androidLevel = noAndroid;
+    /// These are not held yet, and a request for one gets this answer.
+    std::map<std::string, PermissionAnswer, std::less<>> missingPermissions;
+
+    void Quit() override { quitRequested = true; }
+    void Vibrate() override {}
+    void KeepScreenAwake(bool awake) override;
+    bool IsScreenKeptAwake() const override { return keptAwake; }
+
+    std::string DeviceId() const override;
+    std::string Language() const override;
+    std::chrono::system_clock::time_point UtcNow() const override { return std::chrono::system_clock::now(); }
+    int AndroidLevel() const override { return androidLevel; }
+    std::string LocationZone() const override;
+
+    bool HasPermission(std::string_view permission) const override { return !missingPermissions.contains(permission); }
+    void RequestPermissions(const std::vector<std::string>& permissions, PermissionListener onAnswer) override;
+    bool HasAllFilesAccess() const override { return false; }
+    void OpenAllFilesAccessSettings() override;
+
+private:
+    bool Launch(const std::string& checkedAddress) override;
+
+    bool keptAwake = false;
+};
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#include "promotion/platform/promot_platform.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "platform/os/os_services.h"
+#include "platform/product.h"
+
+#include <algorithm>
+
+namespace PromotSystem {
+namespace {
+
+using namespace engine;
+using PromotUrlKeys = PromotPlatform::PromotUrlKeys;
+using Kind = PromotUrlKeys::Target::Kind;
+
+PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores) {
+    const platform::Product& product = platform::Product::Get();
+    stores = {{.platformType = PromotPlatformType::Android,
+               .appUrlIdHeader = "details?id=",
+               .publisherUrlIdHeader = "dev?id=",
+               .publisherBrowerUrlNameHeader = "developer?id=",
+               .publisherAppStoreUrlNameHeader = "search?q=pub:",
+               .appStoreUrlStart = "market://",
+               .browerUrlStart = "https://" + product.androidStoreHost + "/store/apps/"},
+              {.platformType = PromotPlatformType::IOS,
+               .appUrlIdHeader = "app/id",
+               .publisherUrlIdHeader = "developer/id",
+               .appStoreUrlStart = "itms://" + product.iosStoreHost + "/",
+               .browerUrlStart = "https://" + product.iosStoreHost + "/"}};
+});
+
+void LogPromotion(LogLevel level, std::string_view message) {
+    Log(level, fmt::format("PromotSystem:\t{} -> Time:{}", message, static_cast<float>(Clock::RealTime())));
+}
+
+/// What follows the last occurrence of the header, in any letter case.
+std::string_view TextAfter(std::string_view link, std::string_view header) {
+    const size_t place = header.empty() ? std::string::npos : ToUpper(link).rfind(ToUpper(header));
+    return place == std::string::npos ? "" : link.substr(place + header.size());
+}
+
+} // namespace
+
+const PromotUrlKeys* PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType platform) {
+    const auto found = std::ranges::find(*urlKeys, platform, &PromotUrlKeys::platformType);
+    return found == urlKeys->end() ? nullptr : &*found;
+}
+
+std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view link) const {
+    if (link.empty()) {
+        LogPromotion(LogLevel::Error, "Empty appOrPublisherUrl");
+        return std::nullopt;
+    }
+
+    const std::pair<std::string_view, Kind> headers[] = {{appUrlIdHeader, Kind::App},
+                                                         {publisherBrowerUrlNameHeader, Kind::PublisherName},
+                                                         {publisherAppStoreUrlNameHeader, Kind::PublisherName},
+                                                         {publisherUrlIdHeader, Kind::PublisherId}};
+    for (const auto& [header, kind] : headers)
+        if (const std::string_view id = TextAfter(link, header); !id.empty())
+            return Target{kind, std::string(id)};
+
+    LogPromotion(LogLevel::Info, fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
+    return std::nullopt;
+}
+
+std::string PromotUrlKeys::CheckTargetUrl(std::string_view link, bool requireBrowerUrl) const {
+    const std::optional<Target> target = GetTargetId(link);
+    if (!target)
+        return std::string(link);
+
+    const std::string& start = requireBrowerUrl ? browerUrlStart : appStoreUrlStart;
+    if (target->kind == Kind::App)
+        return start + appUrlIdHeader + target->id;
+    if (target->kind == Kind::PublisherName)
+        return start + (requireBrowerUrl ? publisherBrowerUrlNameHeader : publisherAppStoreUrlNameHeader) + target->id;
+
+    // The Android store knows a publisher by id only on the web.
+    return (platformType == PromotPlatformType::Android ? browerUrlStart : start) + publisherUrlIdHeader + target->id;
+}
+
+std::string PromotUrlKeys::ToString() const {
+    return fmt::format("[{}, {}, {}, {}, {}]", ToText(platformType), appUrlIdHeader, publisherUrlIdHeader,
+                       publisherAppStoreUrlNameHeader, appStoreUrlStart);
+}
+
+std::string PromotPlatform::CheckTargetUrl(std::string_view link, PromotPlatformType platform, bool requireBrowerUrl) {
+    const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform);
+    return store ? store->CheckTargetUrl(link, requireBrowerUrl) : std::string(link);
+}
+
+bool PromotPlatform::OpenMarketPage(std::string_view link) {
+    return !OpenMarketPage(link, GetTargetPromotPlatform()).empty();
+}
+
+std::string PromotPlatform::OpenMarketPage(std::string_view link, PromotPlatformType platform) {
+    const std::string address = CheckTargetUrl(link, platform);
+    return !address.empty() && platform::Os().OpenAddress(address) ? address : "";
+}
+
+} // namespace PromotSystem

@@ -1,0 +1,34 @@
+#include "platform/os/desktop_os.h"
+#include "platform/os/folders.h"
+#include "support/engine_test.h"
+
+using namespace platform;
+using namespace std::string_literals;
+
+namespace {
+
+using OsTest = EngineTest;
+
+TEST_F(OsTest, OpensOnlyWebAndStoreAddresses) {
+    const std::vector<std::string> sound{"https://example.org/a b;c", "HTTP://example.org", "market://x", "Itms://x"};
+    for (const std::string& address : sound)
+        EXPECT_TRUE(Os().OpenAddress(address));
+
+    for (const std::string& address : {""s, "file:///etc/passwd"s, "/bin/sh"s, "--help"s, " https://x"s, "httpsx://x"s,
+                                       "mailto:a@example.org"s, "https://x\n"s, "https://x\0y"s, "https://x\u0085"s}) {
+        EXPECT_FALSE(Os().OpenAddress(address)) << address;
+        EXPECT_TRUE(TakeError("not opened"));
+    }
+    EXPECT_EQ(DesktopOs::Get().openedAddresses, sound);
+}
+
+TEST(PlayerFolders, FollowTheBaseDirectoriesWhereThoseAreAbsolute) {
+    setenv("HOME", "/home/driver", true);
+    setenv("XDG_DATA_HOME", "/srv/data", true);
+    setenv("XDG_STATE_HOME", "relative", true);
+
+    EXPECT_EQ(PlayerFolders::OfUser().data, "/srv/data/kerbside");
+    EXPECT_EQ(PlayerFolders::OfUser().state, "/home/driver/.local/state/kerbside");
+}
+
+} // namespace
