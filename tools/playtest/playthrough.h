@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "platform/ads/ad_network.h"
+
+#include <chrono>
+#include <set>
+
+namespace playtest {
+
+struct Options {
+    /// Empty for a temporary folder.
+    std::filesystem::path data;
+    /// Searched before the game's own content.
+    std::vector<std::filesystem::path> extraContent;
+    uint64_t seed = 1;
+    int64_t now = 0; // seconds of engine::LocalTime
+    int framesPerSecond = 60;
+    engine::Pixels size{1280, 720};
+    bool window = false;
+    /// An error in the game's log that the script does not expect is a failure.
+    bool strict = false;
+};
+
+/// The game as a script has it: run frame by frame on a simulated clock, with its errors counted.
+class Playthrough {
+public:
+    /// The pointer that taps, presses and drags.
+    static constexpr int finger = 1;
+
+    explicit Playthrough(Options options);
+    ~Playthrough();
+
+    Game& Current() { return *game; }
+    double FrameTime() const { return 1.0 / options.framesPerSecond; }
+
+    /// Makes the game, which has not started yet. One that is running quits first.
+    void Open();
+    /// In the splash when the name is empty.
+    void Start(std::string_view scene);
+    /// Quits in the normal way.
+    void Finish();
+    [[noreturn]] void Kill();
+
+    /// The game stands still once it has asked to quit.
+    void Frame();
+    /// At least one frame, unless that is no time at all.
+    void Pass(double seconds);
+    /// False when the time ran out first.
+    bool PassUntil(const std::function<bool()>& condition, double seconds);
+    /// Down and up within one frame.
+    void Tap(engine::Vec2 point);
+
+    void SetClock(int64_t seconds);
+    void Resize(engine::Pixels size);
+    void SetAdFills(std::set<platform::AdKind> kinds);
+
+    int ErrorCount() const { return errorCount; }
+    /// Marks the errors so far that hold the text as expected. False when there are none.
+    bool ExpectErrors(std::string_view text);
+
+private:
+    int64_t FramesIn(double seconds) const;
+    void CheckErrors() const;
+    void RemoveTemporaryData() const;
+
+    Options options;
+    bool dataIsTemporary = false;
+    std::optional<std::set<platform::AdKind>> adFills;
+    int64_t framesSinceClockSet = 0;
+    std::chrono::steady_clock::time_point nextFrameDue;
+    engine::LogSink previousSink;
+    int errorCount = 0;
+    std::vector<std::string> unexpectedErrors;
+    bool started = false;
+    std::optional<Game> game;
+};
+
+} // namespace playtest
