@@ -3,7 +3,6 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/stored_settings.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "playtest/arguments.h"
 
@@ -73,7 +72,6 @@ void Playthrough::Start(std::string_view scene) {
 }
 
 void Playthrough::Finish() {
-    StoredSettings::Commit();
     game.reset();
     CheckErrors();
 }
