@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/visibility.h"
 #include "engine/scene/running/scheduler.h"
 #include "engine/scene/running/world.h"
 #include "engine/scene/scene.h"
@@ -36,6 +37,7 @@ void RunGame(World& world) {
 }
 
 void EndFrame(World& world) {
+    Visibility::Update(Input::ScreenSize());
     Scheduler::Current().RunFrameEndTasks();
     Mixer::Update();
     world.EndFrame();
