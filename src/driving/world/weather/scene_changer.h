@@ -53,11 +53,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void HoldRainOff(bool held);
     bool IsWeather(int index) const { return index >= 0 && index < std::ssize(weatherList); }
     WeatherData* WeatherAt(int index);
 
     int levelWeather = -1; // the index that FreashScene chose
+    /// The materials outlive the scene, so they are put back as they were found.
+    std::vector<std::pair<engine::Asset<engine::Material>, engine::Material>> borrowed;
 
     DESCRIBE(SceneChanger, Component, sky, rain, water, weatherList, light, startRain, levelWeather, Init, FreashScene,
              SetWeatherData, SetWeather1, SetWeather2, SetWeather3, SetWeather4, GetWeatherData, GetWeather1,
