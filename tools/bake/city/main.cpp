@@ -38,6 +38,8 @@ void Bake(const std::filesystem::path& content, const BakedFolder& baked) {
 
     WriteScenery(works, baked);
     WriteColliders(works, baked);
+    WriteTraffic(works, baked);
+    WriteZones(works, baked);
     WriteMinimap(works, baked);
     light.get();
     motifs.get();

@@ -47,7 +47,11 @@ void WriteScenery(const Works& works, const BakedFolder& baked);
 void WriteColliders(const Works& works, const BakedFolder& baked);
 /// The data file town_roads, and a template under Places/ for each place.
 void WriteRoadData(const Works& works, const BakedFolder& baked);
-/// The picture Town/Map.
+/// The template Town/Traffic: the cars' lanes, and the points at which they appear.
+void WriteTraffic(const Works& works, const BakedFolder& baked);
+/// The template Town/Zones: the sea and the tunnels.
+void WriteZones(const Works& works, const BakedFolder& baked);
+/// The template Town/Minimap and its picture.
 void WriteMinimap(const Works& works, const BakedFolder& baked);
 
 } // namespace city

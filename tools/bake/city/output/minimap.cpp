@@ -76,6 +76,10 @@ void WriteMinimap(const Works& works, const BakedFolder& baked) {
         size.x * pixelsPerMetre, size.y * pixelsPerMetre, bounds.low.x, -bounds.high.y, size.x, size.y, DrawLand(works),
         DrawMarks(works));
     bake::Picture::FromSvgText(svg).WritePng(baked.TextureFile("Town/Map"));
+
+    const Fields block = Fields()("mapSprite", "Town/Map")("size", size.x);
+    baked.WriteTemplate("Town/Minimap", Fields()("name", "MinimapBlock")("position", AtHeight(bounds.Center(), 0))(
+                                            "components", Fields()("MiniMapKuai", block)));
 }
 
 } // namespace city

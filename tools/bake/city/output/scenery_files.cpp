@@ -8,8 +8,8 @@ namespace {
 
 using engine::Node;
 
-constexpr float nearReach = 85; // metres from the eye
-constexpr float middleReach = 230;
+constexpr float nearReach = 75; // metres from the eye
+constexpr float middleReach = 200;
 constexpr float handOver = 25; // metres in which the middle and the far meshes both show, so that neither leaves a gap
 
 using TileIndex = std::pair<int, int>;

@@ -66,6 +66,8 @@ struct Hill {
     int trees = 0;
 };
 
+constexpr float tunnelWidth = 18; // metres
+
 /// A straight, level stretch of street under a ridge.
 struct Tunnel {
     Vec2 from{0};

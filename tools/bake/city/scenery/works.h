@@ -15,10 +15,19 @@ struct Works {
     LandUse& land;
     Scenery scenery;
     engine::Random chance{1};
+    std::map<const void*, int> lastDrawn;
 
     /// Of the road where there is one, and else a kerb higher.
     float GroundAt(Vec2 point) const { return plan.HeightAt(point) + (land.IsDrivable(point) ? 0 : kerbHeight); }
     bool Happens(float share) { return chance.Float() < share; }
+
+    /// Any entry but the one that this list gave last, so that neighbours differ.
+    template <class T>
+    const T& Vary(const std::vector<T>& list) {
+        int& last = lastDrawn[&list];
+        last = (last + chance.Int(1, list.size())) % list.size();
+        return list[last];
+    }
 };
 
 // The builders, in the order in which they work.

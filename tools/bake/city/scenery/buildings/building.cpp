@@ -16,9 +16,9 @@ constexpr float toothWidth = 9;
 Building::Building(Works& works, const PlannedBuilding& planned)
     : works(works), planned(planned),
       style(*planned.style), outline{{-planned.size.x / 2, -planned.size.y}, {planned.size.x / 2, 0}} {
-    wall.color = works.chance.Pick(style.colors);
+    wall.color = works.Vary(style.colors);
     wall.motif = works.chance.Pick(style.walls);
-    front = {wall.color, works.chance.Pick(style.fronts)};
+    front = {wall.color, works.Vary(style.fronts)};
     roofing = {works.chance.Pick(style.roofColors), style.roofing};
     roof = works.chance.Pick(style.roofs);
 

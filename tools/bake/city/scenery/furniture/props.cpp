@@ -54,7 +54,7 @@ void BuildStraightFence(Works& works, const FenceKind& kind, const Path& line) {
 } // namespace
 
 void PlaceProp(Works& works, const PropKind& kind, Pose pose, float lift) {
-    const PropModel& model = works.chance.Pick(kind.variants);
+    const PropModel& model = works.Vary(kind.variants);
     Vec3 scale(1);
     if (kind.grows) {
         pose = Pose::FromHeading(pose.position, works.chance.Float(0, 360));

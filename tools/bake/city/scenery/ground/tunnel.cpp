@@ -5,7 +5,7 @@ namespace city {
 namespace {
 
 // The right half of the bore, from the floor to the crown, in metres.
-const std::vector<Vec2> bore{{9, 0}, {9, 4.6f}, {7.6f, 6.9f}, {4.2f, 8.3f}, {0, 8.7f}};
+const std::vector<Vec2> bore{{tunnelWidth / 2, 0}, {tunnelWidth / 2, 4.6f}, {7.6f, 6.9f}, {4.2f, 8.3f}, {0, 8.7f}};
 // The right half of the ridge over a portal: a share of its half width, and metres.
 const std::vector<Vec2> ridge{{1, 0}, {0.985f, 2.2f}, {0.72f, 5}, {0.45f, 10}, {0.2f, 13}, {0, 13.5f}};
 // How many times higher the ridge is, at even steps from portal to portal.
