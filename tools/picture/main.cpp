@@ -104,7 +104,7 @@ void DrawFrame(Painter& painter, Pixels size) {
     painter.DrawFrame(size, ui);
 }
 
-double MedianMilliseconds(Painter& painter, Pixels size, int frames) {
+void TimeFrames(Painter& painter, Pixels size, int frames) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
@@ -113,7 +113,7 @@ double MedianMilliseconds(Painter& painter, Pixels size, int frames) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    return times[times.size() / 2];
+    fmt::print("{:.1f} ms a frame, the quickest {:.1f} ms\n", times[times.size() / 2], times.front());
 }
 
 bool TakePicture(const Options& options) {
@@ -139,7 +139,7 @@ bool TakePicture(const Options& options) {
     if (!painter.ReadFrame().WritePng(options.output))
         throw std::runtime_error("cannot write " + options.output);
     if (options.timedFrames > 0)
-        fmt::print("{:.1f} ms a frame\n", MedianMilliseconds(painter, size, options.timedFrames));
+        TimeFrames(painter, size, options.timedFrames);
     return true;
 }
 
