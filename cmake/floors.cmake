@@ -1,10 +1,22 @@
 # The floors of the game, lowest first. A floor includes and links only the ones before it.
 set(FLOORS engine platform foundation promotion services driving frontend app)
 
-# Every .cpp file below the given folders of the current one.
+# Every .cpp file below the given folders of the current one. A header that has no .cpp file of its name gets one, since
+# that is where the descriptions of its classes are compiled.
 function(find_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(TRANSFORM sources REPLACE "/\\./" /)
+    list(TRANSFORM ARGN APPEND /*.h OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${patterns})
+
+    foreach(header IN LISTS headers)
+        cmake_path(REPLACE_EXTENSION header .cpp OUTPUT_VARIABLE partner)
+        if(NOT ${PROJECT_SOURCE_DIR}/${partner} IN_LIST sources AND header MATCHES "^(src|tests)/(.*)")
+            file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${partner} CONTENT "#include \"${CMAKE_MATCH_2}\"\n")
+            list(APPEND sources ${PROJECT_BINARY_DIR}/${partner})
+        endif()
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

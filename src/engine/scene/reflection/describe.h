@@ -7,7 +7,6 @@
 ///  - Operations, with one parameter at most, answer messages and can be bound to events. Of overloads, the one
 ///    without a parameter is taken.
 ///  - Const getters, static getters, PerRun and StaticRef fields can be inspected.
-/// The class must be included by some .cpp file.
 #define DESCRIBE(Self, Base, ...)                                                                                      \
 public:                                                                                                                \
     const ::engine::ClassInfo& Class() const override {                                                                \
@@ -22,11 +21,15 @@ public:                                                                         
     DESCRIBE_MEMBERS(Self, , __VA_ARGS__)
 
 #define DESCRIBE_MEMBERS(Self, first, ...)                                                                             \
-    static void DescribeTo([[maybe_unused]] ::engine::Describer<Self> describer) {                                     \
+    template <class Describer>                                                                                         \
+    static void DescribeTo(Describer describer) {                                                                      \
+        describer.Name(#Self);                                                                                         \
         first;                                                                                                         \
         __VA_OPT__(DESCRIBE_SCAN(DESCRIBE_EACH(Self, __VA_ARGS__)))                                                    \
     }                                                                                                                  \
-    static inline const bool described = ::engine::Describer<Self>::Run(#Self);
+    [[maybe_unused]] static bool IsDescribedHere() {                                                                   \
+        return ::engine::isDescribed<Self, ::engine::StemOf(__FILE__) == ::engine::StemOf(__BASE_FILE__)>;             \
+    }
 
 // The preprocessor cannot recurse, so each scan of the text takes in one more member; there are enough for 85.
 #define DESCRIBE_EACH(Self, member, ...)                                                                               \
@@ -68,12 +71,10 @@ std::string InspectResult(const T& result, MemberPath path) {
 template <class Self>
 class Describer {
 public:
-    static bool Run(std::string_view name) {
-        ClassOf<Self>().name = name;
-        Self::DescribeTo({});
+    void Name(std::string_view name) {
+        info.name = name;
         if constexpr (std::is_base_of_v<Entity, Self>)
-            ClassOf<Self>().Register();
-        return true;
+            info.Register();
     }
 
     template <class Base>
@@ -176,5 +177,23 @@ private:
 
     ClassInfo& info = ClassOf<Self>();
 };
+
+template <class Self>
+bool Describe() {
+    Self::DescribeTo(Describer<Self>());
+    return true;
+}
+
+// A description is slow to compile, so only the .cpp file named like the class's header does that, not every file that
+// includes it. The build supplies such a file where there is none.
+template <class Self, bool inThisFile>
+inline const bool isDescribed = false;
+template <class Self>
+inline const bool isDescribed<Self, true> = Describe<Self>();
+
+consteval std::string_view StemOf(std::string_view file) {
+    file.remove_prefix(file.rfind('/') + 1);
+    return file.substr(0, file.find('.'));
+}
 
 } // namespace engine
