@@ -32,6 +32,10 @@ T* Instantiate(const Source& source, const Placement& placement = {}) {
     return object ? object->Get<T>() : nullptr;
 }
 
+/// What the template makes, to be looked at without making it: an object outside the scene, on which no hook runs.
+/// None, with an error logged, for a template that is missing or bad.
+const SceneObject* Specimen(const Asset<Template>& source);
+
 /// A copy of the object and all below it, with the described fields as they are now. References and bound events that
 /// point inside the original point inside the copy.
 SceneObject& Clone(SceneObject& original, const Placement& placement = {});

@@ -28,6 +28,8 @@ public:
 
     /// Sets the fields up to that share of them, so that a large scene can be spread over frames.
     void SetFields(float share = 1);
+    /// The first object, while it is still outside the scene.
+    const SceneObject* Peek() const { return holder->Child(0); }
     /// Puts the objects into the scene and runs their hooks. Returns the first.
     SceneObject* Install(const Placement& placement = {});
 

@@ -43,6 +43,20 @@ Node WriteObject(SceneObject& object, SceneObject& top) {
     return node;
 }
 
+/// False, with an error logged, when it cannot be done.
+bool Assemble(const Asset<Template>& source, Assembly& assembly) {
+    try {
+        if (!source)
+            throw ContentError("there is no template to instantiate");
+        assembly.AddInstance(*source);
+        assembly.SetFields();
+        return true;
+    } catch (const ContentError& error) {
+        LogError("{}", error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 Asset<Template> Template::Read(const std::filesystem::path& file) {
@@ -52,20 +66,18 @@ Asset<Template> Template::Read(const std::filesystem::path& file) {
 }
 
 SceneObject* Instantiate(const Asset<Template>& source, const Placement& placement) {
-    if (!source) {
-        LogError("there is no template to instantiate");
-        return nullptr;
-    }
+    Assembly assembly;
+    return Assemble(source, assembly) ? assembly.Install(placement) : nullptr;
+}
 
-    try {
-        Assembly assembly;
-        assembly.AddInstance(*source);
-        assembly.SetFields();
-        return assembly.Install(placement);
-    } catch (const ContentError& error) {
-        LogError("{}", error.what());
-        return nullptr;
-    }
+const SceneObject* Specimen(const Asset<Template>& source) {
+    static PerRun<std::map<Asset<Template>, Assembly>> specimens;
+
+    const auto [entry, isNew] = specimens->try_emplace(source);
+    if (!isNew || Assemble(source, entry->second))
+        return entry->second.Peek();
+    specimens->erase(entry);
+    return nullptr;
 }
 
 SceneObject* Instantiate(std::string_view templatePath, const Placement& placement) {
