@@ -23,6 +23,9 @@ public:
 
 class Dialogs : public ScreenTest {
 public:
+    /// The real stars are components of a higher floor.
+    Dialogs() { WriteContent("templates/Rating/Stars.yaml", "{}"); }
+
     bool Press(std::string_view name) { return FindObject(name) && Click(*this, *FindObject(name)); }
 
     Asker& asker = Make<Asker>("components: {Asker: {}}");
