@@ -1,0 +1,73 @@
+#include "driving/world/road_map/map.h"
+#include "driving/world/road_map/road_map_creator.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+class RoadMap : public EngineTest {
+public:
+    RoadMap() {
+        WriteContent("templates/Test/Easy.yaml", "{from: RoadMapData/0Road, set: {Map.easy: true}}");
+        WriteContent("templates/Test/Hard.yaml", "{from: RoadMapData/90Road, set: {Map.hard: true}}");
+    }
+
+    RoadMapCreator& MakeCreator() {
+        return Make<RoadMapCreator>(R"(
+components:
+  RoadMapCreator: {autoCreat: false, maps: [Test/Easy, Test/Hard], easyCount: 3, hardCount: 5,
+                   startMap: RoadMapData/0Road, endMap: RoadMapData/0Road})");
+    }
+
+    static bool HasAnEndAt(const SceneObject& tile, Vec3 place) {
+        return std::ranges::any_of(std::array{"Entry", "Exit"}, [&](const char* end) {
+            return glm::distance(tile.FindChild(end)->Pose().Position(), place) < 0.1f;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(RoadMap, EveryTileMeetsTheNext) {
+    RoadMapCreator& creator = MakeCreator();
+    for (int seed = 0; seed < 40; ++seed) {
+        Chance() = Random(seed);
+        creator.CrearWorld();
+        ASSERT_EQ(creator.Object().ChildCount(), 10);
+        EXPECT_EQ(creator.BestTime, 8 * 13);
+
+        for (size_t index = 1; index < creator.loadmap.size(); ++index) {
+            const SceneObject &before = *creator.loadmap[index - 1], &after = *creator.loadmap[index];
+            const Vec3 border = (before.Pose().Position() + after.Pose().Position()) / 2.0f;
+            EXPECT_TRUE(HasAnEndAt(before, border) && HasAnEndAt(after, border))
+                << "seed " << seed << ", tile " << index;
+        }
+    }
+}
+
+TEST_F(RoadMap, TheRecordBuildsTheSameMapAgain) {
+    RoadMapCreator& creator = MakeCreator();
+    creator.CrearWorld();
+    const Mat4 lastTile = creator.loadmap[8]->Pose().Matrix();
+    for (const Ref<SceneObject> tile : creator.loadmap)
+        tile->DestroyNow();
+
+    creator.CreatLevel();
+    Pass(0.2);
+    ASSERT_EQ(creator.Object().ChildCount(), 10);
+    SceneObject& rebuilt = *creator.Object().Child(7);
+    EXPECT_LT(glm::distance(rebuilt.Pose().Matrix() * Vec4(1), lastTile * Vec4(1)), 0.01f);
+
+    rebuilt.Get<Map>()->SetDisVisibal();
+    EXPECT_FALSE(rebuilt.FindBelow<MeshRenderer>()->IsEnabled());
+}
+
+TEST_F(RoadMap, WithoutTilesItLaysNothing) {
+    RoadMapCreator& creator = Make<RoadMapCreator>("components: {RoadMapCreator: {easyCount: 2}}");
+    creator.CrearWorld();
+    Frames();
+
+    EXPECT_EQ(creator.Object().ChildCount(), 0);
+}
