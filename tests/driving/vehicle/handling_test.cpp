@@ -1,0 +1,218 @@
+#include "driving/vehicle/party_bus.h"
+#include "driving/vehicle/proving_ground.h"
+#include "driving/vehicle/trailer/connect_body_to_truck.h"
+#include "engine/audio/sounds.h"
+#include "engine/physics/collider.h"
+#include "foundation/data/game_data_extensions.h"
+#include "foundation/data/records.h"
+#include "support/player_input.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int mostUpgrades = 5;
+
+std::vector<std::string> AllBuses() {
+    std::vector<std::string> buses;
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "content/templates/Bus"))
+        if (const std::string name = file.path().stem(); name.starts_with("car"))
+            buses.push_back(name);
+    std::ranges::sort(buses);
+    return buses;
+}
+
+struct Handling : ProvingGround, testing::WithParamInterface<std::string> {
+    void Begin(int upgrades = 0, float slopeDegrees = 0, float height = 0) {
+        Restart();
+        GameDataExtensions::Fetch<CarRecord>(GetParam())->nowLevel = upgrades;
+        MakeGround(slopeDegrees);
+        MakeBus("Bus/" + GetParam(), height);
+    }
+
+    /// Gives the trailer's transform.
+    Transform& HitchTrailer() {
+        auto& bay =
+            Make<ConnectBodyToTruck>(R"({position: [0, 0, -12], components: {ConnectBodyToTruck: {body: Trailer}},
+                                                 children: [{from: Bus/Trailer}]})");
+        Pass(1);
+        bay.ParkOK(*bus->Object().FindChild("ParkCube"));
+        Pass(1);
+        return bay.body->Pose();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryBus, Handling, testing::ValuesIn(AllBuses()), [](auto info) { return info.param; });
+
+TEST_P(Handling, ReachesFiftyInGoodTimeSoonerWhenUpgradedAndHoldsItsTopSpeed) {
+    Begin();
+    const float plain = AccelerateTo(50);
+    Begin(mostUpgrades);
+    const float upgraded = AccelerateTo(50);
+    EXPECT_LE(plain, 16);
+    EXPECT_LT(upgraded, plain - 0.3f);
+    EXPECT_GE(upgraded, 8);
+
+    Pass(20);
+    const auto record = GameDataExtensions::Fetch<CarRecord>(GetParam());
+    EXPECT_NEAR(bus->speed, record->speed + mostUpgrades * record->speedAdd, 0.5);
+}
+
+TEST_P(Handling, StopsFromFiftyInAStraightLineAndDips) {
+    Begin();
+    AccelerateTo(50);
+    const Vec3 from = Position();
+    Hold({"Down"});
+    Pass(1);
+    EXPECT_GT(TurnBetween(0, bus->Pose().Angles().x), 0.4f);
+    PassUntil([&] { return bus->speed < 0.1f; });
+    EXPECT_LT(Position().z - from.z, 27);
+    EXPECT_NEAR(Position().x, 0, 0.05);
+}
+
+TEST_P(Handling, TurnsInsideTheLegalCircleAtWalkingPace) {
+    Begin();
+    const Transform& hull = bus->Object().FindChild("Hull")->Pose();
+    float least = 0, most = 0;
+    for (int frame = 0; frame < 45 * framesPerSecond; ++frame) {
+        bus->speed < 5 ? Hold({"Right", "Up"}) : Hold({"Right"});
+        Frames();
+        const float outerCorner = hull.ToWorld({-0.5f, 0, 0.5f}).x;
+        least = std::min(least, outerCorner);
+        most = std::max(most, outerCorner);
+    }
+    EXPECT_LT((most - least) / 2, 12.5f);
+    EXPECT_GT((most - least) / 2, 7);
+}
+
+TEST_P(Handling, LeansOutOfABendButNeverRollsOver) {
+    Begin(mostUpgrades);
+    AccelerateTo(bus->maxSpeed - 1);
+    Hold({"Up", "Right"});
+    Pass(2);
+    EXPECT_GT(bus->Pose().Right().y, 0.02f);
+    for (int swerve = 0; swerve < 12; ++swerve) {
+        Hold({swerve < 9 ? "Up" : "Down", swerve % 2 ? "Right" : "Left"});
+        for (int frame = 0; frame < 50; ++frame, Frames())
+            ASSERT_LT(Tilt(), 9);
+    }
+}
+
+TEST_P(Handling, StandsStillOnTheSteepestSlopeAndPullsAwayUpIt) {
+    Begin(0, 6, 0.4f);
+    Hold({"Down"});
+    Pass(4);
+    const Vec3 held = Position();
+    Pass(10);
+    EXPECT_LT(glm::distance(Position(), held), 0.01f);
+    Hold({});
+    Pass(10);
+    EXPECT_LT(glm::distance(Position(), held), 0.02f) << "it holds itself without the pedal";
+    EXPECT_LT(AccelerateTo(15), 8);
+}
+
+TEST_P(Handling, IsStoppedByAThinWallAtTopSpeed) {
+    Begin(mostUpgrades);
+    AccelerateTo(bus->maxSpeed - 1);
+    const float wall = Position().z + 30;
+    Make(fmt::format("{{layer: Wall, position: [0, 1, {}], components: {{BoxCollider: {{size: [60, 2, 0.2]}}}}}}",
+                     wall));
+    bool crashed = false;
+    for (int frame = 0; frame < 4 * framesPerSecond; ++frame, Frames()) {
+        ASSERT_LT(Position().y, 0.6f);
+        ASSERT_LT(Position().z, wall - 2);
+        crashed = crashed || FindObject("crashSound");
+    }
+    EXPECT_LT(bus->speed, 1);
+    EXPECT_LT(Tilt(), 3);
+    EXPECT_TRUE(crashed);
+}
+
+TEST_P(Handling, EndsInTheSamePlaceAtAnyFrameRate) {
+    std::vector<Vec3> ends;
+    for (const int rate : {30, 60, 144}) {
+        framesPerSecond = rate;
+        Begin();
+        Pass(1 - 2.0 / rate);
+        for (const auto& [key, seconds] :
+             {std::pair("Up", 8.0), {"Right", 1.0}, {"Up", 5.0}, {"Left", 1.0}, {"Up", 7.0}}) {
+            Hold({"Up", key});
+            Frames(RoundToInt(seconds * rate));
+        }
+        ends.push_back(Position());
+    }
+    EXPECT_GT(glm::length(ends[0]), 200);
+    EXPECT_LT(glm::distance(ends[0], ends[1]), 0.5f);
+    EXPECT_LT(glm::distance(ends[2], ends[1]), 0.5f);
+    EXPECT_LT(glm::distance(ends[2], ends[0]), 0.5f);
+}
+
+TEST_P(Handling, SettlesFromItsDropCreepsByATapAndMountsAKerb) {
+    Begin(0, 0, 3);
+    Pass(2.2);
+    EXPECT_LT(glm::length(Position()), 0.03f);
+    EXPECT_LT(glm::length(body->Velocity()), 0.05f);
+
+    Hold({"Up"});
+    Pass(0.3);
+    Hold({});
+    Pass(2);
+    EXPECT_GT(Position().z, 0.01f);
+    EXPECT_LT(Position().z, 0.2f);
+
+    Make("{layer: Ground, position: [0, 0, 56], angles: [0, 20, 0], components: {BoxCollider: {size: [200, 0.32, "
+         "90]}}}");
+    AccelerateTo(35);
+    EXPECT_NEAR(Position().y, 0.16f, 0.04f);
+}
+
+TEST_P(Handling, BrakesOnReverseThrottleThenReversesAndIgnoresThePlayerWithoutControl) {
+    Begin();
+    AccelerateTo(30);
+    TapKey(*this, "R");
+    EXPECT_LT(PassUntil([&] { return body->LocalVelocity().z < -2; }), 4);
+    Pass(5);
+    EXPECT_NEAR(bus->speed, bus->drivetrain.reverseSpeed, 1);
+
+    bus->canControl = false;
+    Pass(2);
+    EXPECT_LT(bus->speed, 0.1f);
+    bus->canControl = true;
+    bus->ToggleEngine();
+    Pass(2);
+    EXPECT_LT(bus->speed, 0.1f);
+    EXPECT_EQ(bus->engineRpm, 0);
+}
+
+TEST_P(Handling, PullsAndPushesATrailer) {
+    Begin();
+    const Transform& trailer = HitchTrailer();
+    const Transform& hitch = bus->Object().FindChild("Connect")->Pose();
+    EXPECT_EQ(bus->Get<PartyBus>()->nowConnetBody.Get(), &trailer.Object());
+    EXPECT_LT(glm::length(Position()), 0.05f) << "hitching does not jolt the bus";
+    const auto expectInTow = [&](float seconds) {
+        for (int frame = 0; frame < seconds * framesPerSecond; ++frame, Frames()) {
+            ASSERT_LT(glm::distance(trailer.Position(), hitch.Position()), 0.1f);
+            ASSERT_LT(AngleBetween(trailer.Up(), upAxis), 12);
+        }
+    };
+
+    TapKey(*this, "R");
+    Hold({"Up"});
+    expectInTow(3);
+    EXPECT_LT(Position().z, -4);
+    Hold({"Up", "Left"});
+    expectInTow(6);
+
+    TapKey(*this, "R");
+    expectInTow(8);
+    EXPECT_LT(AccelerateTo(45), 16);
+    for (const char* side : {"Left", "Right", "Left", "Up"}) {
+        Hold({"Up", side});
+        expectInTow(1.5f);
+    }
+    expectInTow(2);
+    EXPECT_LT(AngleBetween(trailer.Forward(), bus->Pose().Forward()), 4);
+}
+
+} // namespace
