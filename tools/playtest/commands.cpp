@@ -4,6 +4,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/ui.h"
 #include "platform/window/window.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/playthrough.h"
 #include "playtest/values.h"
@@ -166,6 +167,11 @@ void CallOperation(Playthrough& play, Arguments& arguments) {
     play.Frame();
 }
 
+void Drive(Playthrough& play, Arguments& arguments) {
+    constexpr double longestDrive = 900; // seconds
+    PrintResult(autopilot::Drive(play, Last(arguments.Seconds(longestDrive), arguments)));
+}
+
 void Print(Playthrough& play, Arguments& arguments) {
     PrintResult(Last(TakeValue(play, arguments), arguments)());
 }
@@ -211,6 +217,7 @@ const std::map<std::string, Command> commands = {
     {"key", {"NAME", Key}},
     {"hold", {"NAME", Hold}},
     {"release", {"NAME", Release}},
+    {"drive", {"[SECONDS]", Drive}},
     {"call", {"Class.Operation [ARGUMENT]", CallOperation}},
     {"print", {"VALUE", Print}},
     {"expect", {"VALUE OP LITERAL", Expect}},

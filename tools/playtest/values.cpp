@@ -5,6 +5,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/ui.h"
 #include "platform/os/desktop_os.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/playthrough.h"
 
@@ -71,6 +72,8 @@ Value TakePlainValue(Playthrough& play, Arguments& arguments) {
         return [&play, read = named->second] { return read(play); };
     if (word == "setting")
         return [key = arguments.Word()] { return Setting(key); };
+    if (const std::string_view bus = "bus."; word.starts_with(bus))
+        return [name = word.substr(bus.size())] { return autopilot::BusValue(name); };
     if (Contains(word, "."))
         return [name = MemberName(word)] { return Inspect(name); };
 

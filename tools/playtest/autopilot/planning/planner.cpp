@@ -1,0 +1,143 @@
+#include "playtest/autopilot/planning/planner.h"
+
+namespace autopilot {
+namespace {
+
+/// Above 1 the search is much quicker, and its routes are a little dearer.
+constexpr float greed = 1.2f;
+constexpr size_t mostNodes = 1'500'000;
+constexpr float squareSize = 0.8f; // metres
+
+// Costs.
+constexpr float gearChangeCost = 14;
+constexpr float fullLockCost = 0.9f; // for each metre
+constexpr float steeringCost = 1.2f; // from straight ahead to full lock
+constexpr float tooFastCost = 60;    // for each metre of a manoeuvre that the bus cannot slow down for in time
+
+constexpr float hardBraking = 3.2f; // metres a second squared
+/// Metres by which the hull must reach into a trigger.
+constexpr float touchDepth = 0.7f;
+
+/// The next target is not known in advance, so a guide point is passed no faster than this many metres a second.
+constexpr float passingSpeed = 9;
+
+uint64_t SquareOf(const Waypoint& waypoint) {
+    const Pose& bus = waypoint.stance.bus;
+    const glm::u64vec2 square((bus.position + Grid<int>::reach) / squareSize);
+    const uint64_t heading = (std::lround(Wrapped(bus.heading) / headingStep) + headingCount) % headingCount;
+    return square.x << 32 | square.y << 8 | heading << 1 | (waypoint.distance < 0);
+}
+
+} // namespace
+
+Planner::Planner(const Terrain& terrain, const Goal& goal)
+    : terrain(terrain), rig(terrain.rig), goal(goal), startSpeed(rig.Speed()),
+      costToGo(terrain, goal, rig.Now().bus.position) {}
+
+Route Planner::Plan() {
+    const float curvature = rig.Vehicle().Steering() / rig.Vehicle().TurnRadius(startSpeed);
+    nodes.push_back({{rig.Now(), std::abs(startSpeed) > 1 ? startSpeed : 0, curvature}});
+    frontier.push({0, 0});
+
+    while (!frontier.empty() && nodes.size() < mostNodes) {
+        const int index = frontier.top().node;
+        frontier.pop();
+        if (nodes[index].isGoal)
+            return RouteTo(index);
+        if (index == 0 || nodes[index].cost <= cheapest[SquareOf(nodes[index].end)])
+            Expand(index);
+    }
+    return {};
+}
+
+void Planner::Expand(int index) {
+    for (const Move& move : Move::All())
+        TryMove(index, move);
+    if (goal.isBay)
+        for (const int direction : {1, -1})
+            TryParking(index, direction);
+}
+
+void Planner::TryMove(int index, const Move& move) {
+    const Node from = nodes[index];
+    if (!move.Trace(rig, from.end.stance, trace))
+        return;
+
+    const float length = std::abs(trace.back().distance) * trace.size();
+    const auto rival = cheapest.find(SquareOf(trace.back()));
+    const float toBeat = rival == cheapest.end() ? Terrain::impassable : rival->second;
+    if (from.cost + length >= toBeat)
+        return;
+    const float cost = from.cost + CostOfTrace(from);
+    if (cost >= toBeat)
+        return;
+
+    const Footprint hull = rig.Hull(trace.back().stance.bus);
+    const bool isGoal = !goal.isBay && hull.GapTo(goal.area) < -touchDepth;
+    const float toGo = costToGo.From(hull.middle);
+    if (toGo >= Terrain::impassable && !isGoal)
+        return;
+
+    cheapest[SquareOf(trace.back())] = cost;
+    frontier.push({cost + (isGoal ? 0 : greed * toGo), static_cast<int>(nodes.size())});
+    nodes.push_back({trace.back(), cost, from.driven + length, index, &move, isGoal});
+}
+
+void Planner::TryParking(int index, int direction) {
+    if (!TraceParking(rig, nodes[index].end.stance, goal, direction, trace))
+        return;
+
+    if (const float cost = nodes[index].cost + CostOfTrace(nodes[index]); cost < Terrain::impassable) {
+        frontier.push({cost, static_cast<int>(nodes.size())});
+        nodes.push_back({trace.back(), cost, 0, index, nullptr, true});
+    }
+}
+
+float Planner::CostOfTrace(const Node& from) const {
+    float cost = 0, driven = from.driven;
+    const Waypoint* before = &from.end;
+    for (const Waypoint& waypoint : trace) {
+        const float length = std::abs(waypoint.distance);
+        const float ground = terrain.CostAt(waypoint.stance, waypoint.distance < 0 ? -1 : 1);
+        if (ground >= Terrain::impassable)
+            return Terrain::impassable;
+
+        const float lock = waypoint.curvature * rig.PlanningRadius();
+        const bool changesGear = before->distance * waypoint.distance < 0;
+        cost += (ground + fullLockCost * lock * lock) * length;
+        cost += changesGear ? gearChangeCost : steeringCost * std::abs(lock - before->curvature * rig.PlanningRadius());
+
+        if (const float leastSquared = startSpeed * startSpeed - 2 * hardBraking * driven; leastSquared > 1)
+            if (changesGear || rig.SpeedFor(waypoint.curvature) + 1 < std::sqrt(leastSquared))
+                cost += tooFastCost * (changesGear ? leastSquared : length);
+        driven += length;
+        before = &waypoint;
+    }
+    return cost;
+}
+
+Route Planner::RouteTo(int index) {
+    Manoeuvre waypoints;
+    for (; nodes[index].parent >= 0; index = nodes[index].parent) {
+        const Node& node = nodes[index];
+        const Stance& from = nodes[node.parent].end.stance;
+        if (node.move)
+            node.move->Trace(rig, from, trace);
+        else
+            TraceParking(rig, from, goal, node.end.distance < 0 ? -1 : 1, trace);
+        waypoints.insert(waypoints.begin(), trace.begin(), trace.end());
+    }
+    waypoints.insert(waypoints.begin(), nodes.front().end);
+    return MakeRoute(waypoints, terrain, goal.isBay ? 0 : SpeedPast(waypoints.back().stance));
+}
+
+/// Slow enough to stop in the room that lies straight ahead, with half of it to spare for a turn.
+float Planner::SpeedPast(const Stance& end) const {
+    float room = 0;
+    while (SpeedBefore(1, room / 2) < passingSpeed &&
+           terrain.CostAt(rig.Advance(end, room + 1, 0), 1) < Terrain::unpavedCost)
+        ++room;
+    return SpeedBefore(1, room / 2);
+}
+
+} // namespace autopilot
