@@ -3,7 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/render/visibility.h"
+#include "engine/render/viewing/visibility.h"
 #include "engine/scene/running/scheduler.h"
 #include "engine/scene/running/world.h"
 #include "engine/scene/scene.h"

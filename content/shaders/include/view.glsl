@@ -1,6 +1,5 @@
 // What every shader of the scene knows. Colours are as displayed, not linear.
-// The engine defines VERTEX, CUTOUT, SEE_THROUGH, ADDITIVE, TEXTURED, DARK, WET and LIGHTS as numbers, and `between` as
-// the qualifier of a value that the vertex stage hands to the pixel stage.
+// docs/rendering.md lists what the engine defines.
 
 struct LocalLight {
     vec4 positionAndRange;

@@ -1,7 +1,7 @@
 #include "engine/render/atmosphere.h"
 
-#include "engine/render/running_list.h"
-#include "engine/render/view.h"
+#include "engine/render/viewing/running_list.h"
+#include "engine/render/viewing/view.h"
 
 #include <glm/gtx/component_wise.hpp>
 

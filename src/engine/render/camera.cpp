@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/render/running_list.h"
+#include "engine/render/viewing/running_list.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,8 +1,8 @@
 #include "engine/render/ground_shadow.h"
 
 #include "engine/render/built_in_meshes.h"
-#include "engine/render/sight.h"
-#include "engine/render/view.h"
+#include "engine/render/viewing/sight.h"
+#include "engine/render/viewing/view.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/light.h"
 
-#include "engine/render/running_list.h"
+#include "engine/render/viewing/running_list.h"
 
 namespace engine {
 

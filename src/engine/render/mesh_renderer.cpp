@@ -1,8 +1,8 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/sight.h"
-#include "engine/render/view.h"
-#include "engine/render/visibility.h"
+#include "engine/render/viewing/sight.h"
+#include "engine/render/viewing/view.h"
+#include "engine/render/viewing/visibility.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/view_drawer.h"
-#include "engine/render/running_list.h"
+#include "engine/render/viewing/running_list.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

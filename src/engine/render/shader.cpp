@@ -88,6 +88,9 @@ void ShaderProperty::Read(const Node& node) {
 Asset<Shader> Shader::Read(const std::filesystem::path& file) {
     auto shader = std::make_shared<Shader>();
     AddFile(*shader, file, 0);
+    shader->heedsDark = Contains(shader->source, "DARK");
+    shader->heedsWet = Contains(shader->source, "WET");
+    shader->heedsLights = Contains(shader->source, "LIGHTS");
     return shader;
 }
 

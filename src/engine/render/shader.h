@@ -26,6 +26,8 @@ struct Shader : Resource {
 
     std::string source;
     std::vector<ShaderProperty> properties;
+    /// What it asks about; other changes need no new compile.
+    bool heedsDark = false, heedsWet = false, heedsLights = false;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/built_in_meshes.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/view.h"
+#include "engine/render/viewing/view.h"
 #include "support/engine_test.h"
 
 using namespace engine;

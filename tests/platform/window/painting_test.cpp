@@ -103,6 +103,21 @@ TEST_F(Painting, ShowsACamerasTextureTheRightWayUp) {
     EXPECT_THAT(indirect.At(80, 110), Shows(direct.At(80, 110)));
 }
 
+TEST_F(Painting, SmoothsASlantingEdgeWithOrWithoutAGraphicsCard) {
+    Atmosphere::Current()->sky = nullptr;
+    camera.background = colors::black;
+    camera.Pose().SetAngles({0, 0, 15});
+    floor.material = Material::From(Node::Parse("shader: unlit", "white"));
+
+    for (const auto hardware : {Painter::Hardware::AsFound, Painter::Hardware::GraphicsCard}) {
+        Painter other(hardware);
+        other.DrawFrame(size, {});
+        const auto isGrey = [](PackedColor pixel) { return pixel.r > 30 && pixel.r < 225; };
+        EXPECT_THAT(std::ranges::count_if(other.ReadFrame().pixels, isGrey),
+                    testing::AllOf(testing::Gt(80), testing::Lt(480)));
+    }
+}
+
 TEST_F(Painting, LampsAndHeadLightsShowOnlyAfterDark) {
     auto& map = Make<LightMap>("components: {LightMap: {corner: [-2, 0], size: [4, 100]}}");
     map.texture = Texture::Blank({2, 1});

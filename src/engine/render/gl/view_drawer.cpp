@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr int trianglesPerFlush = 4000;
+
 /// The block View of shaders/include/view.glsl.
 struct ViewValues {
     Mat4 worldToClip;
@@ -51,6 +53,7 @@ int ViewDrawer::Draw(const View& view, bool upsideDown) {
     glPolygonOffset(-1, -4);
 
     int triangles = 0;
+    int flushed = 0;
     const Material* material = nullptr;
     const Program* program = nullptr;
     for (const DrawItem& item : view.items) {
@@ -64,6 +67,12 @@ int ViewDrawer::Draw(const View& view, bool upsideDown) {
         const GpuMesh& mesh = meshes.Get(*item.mesh, [](const Mesh& source) { return GpuMesh(source); });
         mesh.Draw();
         triangles += mesh.TriangleCount();
+
+        // A software renderer's other threads can fill in these triangles while this one sets up the next.
+        if (isSoftware && triangles - flushed > trianglesPerFlush) {
+            glFlush();
+            flushed = triangles;
+        }
     }
 
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -87,7 +96,7 @@ void ViewDrawer::SetViewValues(const View& view, const Mat4& worldToClip) {
                       .zenith = day.zenith,
                       .hazePerMetre = 1 / std::max(day.hazeEnd - day.hazeStart, 1.0f),
                       .horizon = day.horizon,
-                      .marksTriangles = marksTriangles ? 1.0f : 0.0f,
+                      .marksTriangles = isSoftware ? 1.0f : 0.0f,
                       .lightMapPlacing = view.lightMapPlacing};
     for (size_t i = 0; i < view.lights.size(); ++i) {
         const LocalLight& light = view.lights[i];
@@ -100,12 +109,12 @@ void ViewDrawer::SetViewValues(const View& view, const Mat4& worldToClip) {
 }
 
 const Program& ViewDrawer::UseMaterial(const Material& material, const View& view) {
+    const Asset<Shader>& shader = material.GetShader();
     const ShaderVariant variant{.blend = material.blend,
                                 .textured = material.GetTexture("_MainTex") != nullptr,
-                                .dark = view.daylight.darkness > 0,
-                                .wet = view.daylight.overcast > 0,
-                                .lights = static_cast<int>(view.lights.size())};
-    const Asset<Shader>& shader = material.GetShader();
+                                .dark = shader->heedsDark && view.daylight.darkness > 0,
+                                .wet = shader->heedsWet && view.daylight.overcast > 0,
+                                .lights = shader->heedsLights ? static_cast<int>(view.lights.size()) : 0};
     const Program& program = programs.try_emplace({shader, variant}, *shader, variant).first->second;
 
     SetDrawingState(material);

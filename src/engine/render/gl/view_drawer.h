@@ -2,7 +2,7 @@
 
 #include "engine/render/gl/flat_drawer.h"
 #include "engine/render/gl/gpu_mesh.h"
-#include "engine/render/view.h"
+#include "engine/render/viewing/view.h"
 
 #include <map>
 
@@ -11,9 +11,9 @@ namespace engine {
 /// Draws what a camera sees into the bound framebuffer.
 class ViewDrawer {
 public:
-    /// A target with an edge filter needs the triangles marked in its alpha.
-    ViewDrawer(GpuTextures& textures, FlatDrawer& flats, bool marksTriangles)
-        : textures(textures), flats(flats), marksTriangles(marksTriangles) {}
+    /// For a software renderer it marks the triangles in the picture's alpha, which the edge filter needs.
+    ViewDrawer(GpuTextures& textures, FlatDrawer& flats, bool isSoftware)
+        : textures(textures), flats(flats), isSoftware(isSoftware) {}
 
     /// A texture has its top row first, so a view that is drawn into one is upside down. Returns the triangles drawn.
     int Draw(const View& view, bool upsideDown);
@@ -25,7 +25,7 @@ private:
 
     GpuTextures& textures;
     FlatDrawer& flats;
-    bool marksTriangles;
+    bool isSoftware;
     UploadCache<Mesh, GpuMesh> meshes;
     std::map<std::pair<Asset<Shader>, ShaderVariant>, Program> programs;
     GlBuffer viewValues;

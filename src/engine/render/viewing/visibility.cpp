@@ -1,9 +1,9 @@
-#include "engine/render/visibility.h"
+#include "engine/render/viewing/visibility.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/running_list.h"
-#include "engine/render/sight.h"
+#include "engine/render/viewing/running_list.h"
+#include "engine/render/viewing/sight.h"
 #include "engine/scene/running/hooks.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/render/view.h"
+#include "engine/render/viewing/view.h"
 
 #include "engine/core/clock.h"
 #include "engine/render/atmosphere.h"
@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
-#include "engine/render/running_list.h"
-#include "engine/render/sight.h"
+#include "engine/render/viewing/running_list.h"
+#include "engine/render/viewing/sight.h"
 #include "engine/scene/running/hooks.h"
 
 #include <algorithm>

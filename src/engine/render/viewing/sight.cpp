@@ -1,4 +1,4 @@
-#include "engine/render/sight.h"
+#include "engine/render/viewing/sight.h"
 
 #include "engine/render/camera.h"
 
