@@ -45,7 +45,7 @@ public:
 private:
     float TileSize() const {
         const bool isDense = layer == Layer::Standing || layer == Layer::Lattice;
-        return isDense ? blockSize / 2 : layer == Layer::Ground ? blockSize : 2 * blockSize;
+        return isDense ? blockSize / 2 : layer == Layer::Landscape ? 1.5f * blockSize : blockSize;
     }
 
     void AddTile(const std::string& name, TileMeshes& tile) {

@@ -2,6 +2,7 @@
 
 #include "bake/city/geometry/region.h"
 #include "bake/models/language/model_library.h"
+#include "engine/core/text.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ FenceKind ReadFence(const Node& entry, const Shelf<Motif>& motifs) {
 
 Style ReadStyle(const Node& entry, const Shelf<Motif>& motifs) {
     entry.AllowKeys({"width", "depth", "gap", "storeys", "colors", "fronts", "walls", "gableEnd", "roofs", "roofColors",
-                     "roofing", "pitch", "awnings", "balconies", "chimneys", "dormers", "porches"});
+                     "roofing", "spill", "pitch", "awnings", "balconies", "chimneys", "dormers", "porches"});
     for (const char* list : {"colors", "fronts", "walls", "roofs", "roofColors"})
         if (entry[list].Items().empty())
             entry[list].Fail("the list needs an entry");
@@ -40,6 +41,7 @@ Style ReadStyle(const Node& entry, const Shelf<Motif>& motifs) {
             .roofs = entry["roofs"].As<std::vector<Roof>>(),
             .roofColors = entry["roofColors"].As<std::vector<Color>>(),
             .roofing = motifs.Optional(entry, "roofing"),
+            .spill = entry.Get("spill", 0.0f),
             .pitch = entry.Get("pitch", 0.7f),
             .awnings = entry.Get("awnings", 0.0f),
             .balconies = entry.Get("balconies", 0.0f),
@@ -84,16 +86,14 @@ PropModel ToPropModel(const bake::Part& model, const Shelf<Motif>& motifs) {
     PropModel prop{InAtlas(model.mesh, motifs)};
     for (const bake::Part& part : model.children) {
         bake::Mesh mesh = InAtlas(part.Flattened().Transform(bake::Placement(part.position, part.rotation)), motifs);
-        if (part.name == "Fine")
-            prop.fine.Add(mesh);
-        else if (part.name == "Coarse")
-            prop.coarse.Add(mesh);
+        if (const std::optional<Range> range = engine::ParseEnum<Range>(engine::ToLower(part.name)))
+            prop.extras[*range].Add(mesh);
         else if (part.name == "Solid")
             prop.solid.Add(mesh);
         else if (part.name.starts_with("Lamp"))
             prop.lamps.push_back(part.position);
         else
-            throw engine::ContentError(model.name + ": a prop's parts are Fine, Coarse, Solid and Lamp, not " +
+            throw engine::ContentError(model.name + ": a prop's parts are Near, Middle, Far, Solid and Lamp, not " +
                                        part.name);
     }
     return prop;

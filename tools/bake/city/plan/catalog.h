@@ -38,6 +38,7 @@ struct Style {
     std::vector<Roof> roofs;
     std::vector<Color> roofColors;
     const Motif* roofing = nullptr;
+    float spill = 0; // metres that the light of its ground floor reaches after dark
     float pitch = 0; // rise in a metre
     // The shares of its buildings that have them:
     float awnings = 0;
@@ -50,8 +51,7 @@ struct Style {
 /// A model in one of its colours, with its texture coordinates in the atlas.
 struct PropModel {
     bake::Mesh body;
-    bake::Mesh fine;   // added when it is near
-    bake::Mesh coarse; // added when it is not
+    std::map<Range, bake::Mesh> extras; // added to the body at that range
     bake::Mesh solid;
     std::vector<Vec3> lamps;
 };

@@ -66,7 +66,7 @@ struct Hill {
     int trees = 0;
 };
 
-constexpr float tunnelWidth = 18; // metres
+constexpr float tunnelWidth = 16.8f; // metres
 
 /// A straight, level stretch of street under a ridge.
 struct Tunnel {

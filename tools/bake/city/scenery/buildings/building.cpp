@@ -44,6 +44,8 @@ void Building::Build(Range farthest) const {
     Trim(mason.For(nearOnly));
     if (planned.sign)
         AddSign(shell);
+    if (style.spill > 0)
+        mason.AddLamp({0, firstFloor, 0}, style.spill);
     mason.AddSolid(Solid::Wall, outline, {-footing, top});
 
     const std::vector<Vec2> footprint = planned.pose.Moved(0, -planned.size.y / 2).Rectangle(planned.size);

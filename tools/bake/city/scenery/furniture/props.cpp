@@ -64,12 +64,12 @@ void PlaceProp(Works& works, const PropKind& kind, Pose pose, float lift) {
 
     const Mason mason(works, pose, works.GroundAt(pose.position) + lift);
     const auto scaled = [&](bake::Mesh mesh) { return mesh.Scale(scale); };
-    const bool neverChanges = kind.seenTo == Range::far && model.fine.faces.empty() && model.coarse.faces.empty();
+    const bool neverChanges = kind.seenTo == Range::far && model.extras.empty();
     mason.For({Range::near, kind.seenTo})
         .For(neverChanges ? Layer::Landscape : Layer::Standing)
         .Add(scaled(model.body));
-    mason.For(nearOnly).Add(scaled(model.fine));
-    mason.For({Range::middle, kind.seenTo}).Add(scaled(model.coarse));
+    for (const auto& [range, extra] : model.extras)
+        mason.For({range, range}).Add(scaled(extra));
     if (works.plan.limits.Contains(pose.position))
         mason.AddSolid(Solid::Prop, scaled(model.solid));
     for (const Vec3 lamp : model.lamps)

@@ -28,7 +28,9 @@ void LinePavement(Works& works, const Roadside& side) {
     const Path line =
         side.center.Slice(cornerClearance - slotSpacing / 2, side.center.Length() - cornerClearance + slotSpacing / 2);
 
-    size_t slot = 0;
+    // The lamps of the two sides stand between each other's.
+    const Vec2 way = side.center.Start().forward;
+    size_t slot = way.x + way.y > 0 ? 0 : turns.size() / 2;
     for (const Pose pose : line.Shifted(roadWidth / 2 + fromKerb).Spread(slotSpacing)) {
         const std::vector<const PropKind*>& kinds = *turns[slot++ % turns.size()];
         const auto isNear = [&](Pose stop) { return glm::distance(stop.position, pose.position) < stopClearance; };

@@ -4,21 +4,39 @@
 namespace city {
 namespace {
 
-constexpr float kerbRamp = 0.3f;  // metres across: a wheel rolls up it
-constexpr float beachWidth = 45;  // metres, of which the lowest lie under water
-constexpr float seaBed = 1.5f;    // metres below the sea's surface
-constexpr float seaReach = 1500;  // metres from the town's middle
-constexpr float quayStretch = 32; // metres of wall in one piece
+constexpr float kerbRamp = 0.3f;     // metres across: a wheel rolls up it
+constexpr float farTolerance = 1.1f; // metres by which an edge may be out from afar
+constexpr float beachWidth = 45;     // metres, of which the lowest lie under water
+constexpr float seaBed = 1.5f;       // metres below the sea's surface
+constexpr float seaReach = 1500;     // metres from the town's middle
+constexpr float quayStretch = 32;    // metres of wall in one piece
 
-void LayPatch(Works& works, const Patch& patch, float lift) {
-    const Area bounds = works.plan.bounds;
+/// The region, cut along the blocks' edges.
+std::vector<Region> InBlocks(const Region& region, Area bounds) {
+    std::vector<Region> pieces;
     for (float x = bounds.low.x; x < bounds.high.x; x += blockSize) {
-        const Region column = patch.region & Region(Area{{x, bounds.low.y}, {x + blockSize, bounds.high.y}});
-        for (float z = bounds.low.y; z < bounds.high.y && !column.IsEmpty(); z += blockSize) {
-            const Region block = column & Region(Area{{x, z}, Vec2(x, z) + blockSize});
-            Paver(works, *patch.surface, lift, nearOnly).Bearing().Lay(block);
-            // From afar there are no kerbs, so everything lies level and leaves no crack.
-            Paver(works, *patch.surface, 0, {Range::middle, Range::far}).Lay(block);
+        const Region column = region & Region(Area{{x, bounds.low.y}, {x + blockSize, bounds.high.y}});
+        for (float z = bounds.low.y; z < bounds.high.y && !column.IsEmpty(); z += blockSize)
+            pieces.push_back(column & Region(Area{{x, z}, Vec2(x, z) + blockSize}));
+    }
+    return pieces;
+}
+
+/// From afar the land is one sheet of asphalt, with everything else laid roughly on top.
+void LayPatches(Works& works) {
+    constexpr Seen afar{Range::middle, Range::far};
+    const Surface& asphalt = works.catalog.surfaces.Named("asphalt");
+    for (const Region& piece : InBlocks(works.plan.land, works.plan.bounds))
+        Paver(works, asphalt, -kerbHeight, afar).Lay(piece);
+
+    for (const auto& [patches, lift] :
+         {std::pair(&works.land.LowPatches(), 0.0f), {&works.land.HighPatches(), kerbHeight}}) {
+        for (const auto& [surface, region] : *patches) {
+            for (const Region& piece : InBlocks(region, works.plan.bounds)) {
+                Paver(works, *surface, lift, nearOnly).Bearing().Lay(piece);
+                if (surface != &asphalt)
+                    Paver(works, *surface, lift, afar).Lay(piece.Simplified(farTolerance));
+            }
         }
     }
 }
@@ -56,10 +74,7 @@ void PourSea(Works& works) {
 } // namespace
 
 void LayGround(Works& works) {
-    for (const Patch& patch : works.land.LowPatches())
-        LayPatch(works, patch, 0);
-    for (const Patch& patch : works.land.HighPatches())
-        LayPatch(works, patch, kerbHeight);
+    LayPatches(works);
     LayKerbs(works);
     BuildQuayWalls(works);
     PourSea(works);

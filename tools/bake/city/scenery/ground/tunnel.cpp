@@ -5,14 +5,14 @@ namespace city {
 namespace {
 
 // The right half of the bore, from the floor to the crown, in metres.
-const std::vector<Vec2> bore{{tunnelWidth / 2, 0}, {tunnelWidth / 2, 4.6f}, {7.6f, 6.9f}, {4.2f, 8.3f}, {0, 8.7f}};
+const std::vector<Vec2> bore{{tunnelWidth / 2, 0}, {tunnelWidth / 2, 4.6f}, {7.2f, 6.9f}, {4.2f, 8.3f}, {0, 8.7f}};
 // The right half of the ridge over a portal: a share of its half width, and metres.
 const std::vector<Vec2> ridge{{1, 0}, {0.985f, 2.2f}, {0.72f, 5}, {0.45f, 10}, {0.2f, 13}, {0, 13.5f}};
 // How many times higher the ridge is, at even steps from portal to portal.
 const std::vector<float> swell{1, 1.7f, 2.3f, 2.5f, 2.2f, 1.6f, 1};
 
 constexpr Color stoneColor{0.8f, 0.74f, 0.64f, 1};
-constexpr Color liningColor{0.72f, 0.72f, 0.7f, 1};
+constexpr Color liningColor{0.33f, 0.31f, 0.27f, 1};
 constexpr float ringLength = 10; // metres of bore to each pair of lamps
 constexpr float lampReach = 11;
 constexpr int ridgeTrees = 45;

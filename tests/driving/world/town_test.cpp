@@ -1,0 +1,107 @@
+#include "engine/physics/rays.h"
+#include "support/engine_test.h"
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+/// The baked town's colliders, and the road data that has to agree with them.
+class Town : public EngineTest {
+public:
+    Town() {
+        Instantiate("Town/Colliders");
+        Frames(2);
+    }
+
+    /// Not a number where there is no ground within half a metre.
+    static float GroundUnder(Vec3 point) {
+        const std::optional<RayHit> hit = CastRay(point + upAxis * 0.5f, -upAxis, 1, LayerMask::Of({"Ground"}));
+        return hit ? hit->point.y : NAN;
+    }
+
+    /// Whether a box of this width and length stands on the road, with no kerb under it and nothing in it.
+    static testing::AssertionResult IsClear(Vec3 center, Quat rotation, Vec2 size) {
+        constexpr float busHeight = 4.4f;
+
+        const LayerMask solids = LayerMask::Of({"Wall", "Prop"});
+        const auto failure = [&](const char* problem) {
+            return testing::AssertionFailure() << problem << " near " << center.x << ", " << center.z;
+        };
+
+        for (const Vec2 side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+            const Vec3 corner = center + rotation * Vec3(side.x * size.x / 2, 0, side.y * size.y / 2);
+            const Vec3 nextCorner = center + rotation * Vec3(side.y * size.x / 2, 0, -side.x * size.y / 2);
+            // The ground rises only to the north, so a step from east to west is a kerb.
+            const float step = GroundUnder(corner) - GroundUnder({center.x, corner.y, corner.z});
+            if (!(std::abs(step) < 0.02f))
+                return failure("no road");
+            for (const float height : {0.5f, busHeight})
+                if (CastLine(corner + upAxis * height, nextCorner + upAxis * height, solids) ||
+                    CastLine(corner + upAxis * height, center + upAxis * height, solids))
+                    return failure("an obstacle");
+        }
+        return testing::AssertionSuccess();
+    }
+
+    std::vector<Vec3> PointsOf(int lane) const { return lanes[lane]["points"].As<std::vector<Vec3>>(); }
+    std::vector<int> After(int lane) const { return lanes[lane]["next"].As<std::vector<int>>(); }
+
+    const Asset<DataFile> roads = Resources::Load<DataFile>("town_roads");
+    const std::span<const Node> lanes = roads->root["lanes"].Items();
+};
+
+TEST_F(Town, EveryLaneLeadsSmoothlyToEveryOther) {
+    std::vector<std::vector<int>> before(lanes.size());
+    for (int lane = 0; lane < std::ssize(lanes); ++lane) {
+        const std::vector<Vec3> points = PointsOf(lane);
+        for (const int next : After(lane)) {
+            const std::vector<Vec3> onward = PointsOf(next);
+            EXPECT_LT(glm::distance(points.back(), onward.front()), 0.02f) << lane;
+            EXPECT_LT(AngleBetween(points.back() - points.end()[-2], onward[1] - onward[0]), 10) << lane;
+            before[next].push_back(lane);
+        }
+    }
+
+    const auto countReached = [](auto neighbours) {
+        std::set<int> reached{0};
+        for (std::vector<int> open{0}; !open.empty();) {
+            const std::vector<int> found = neighbours(open.back());
+            open.pop_back();
+            std::ranges::copy_if(found, back_inserter(open), [&](int lane) { return reached.insert(lane).second; });
+        }
+        return reached.size();
+    };
+    EXPECT_EQ(countReached([&](int lane) { return After(lane); }), lanes.size());
+    EXPECT_EQ(countReached([&](int lane) { return before[lane]; }), lanes.size());
+}
+
+TEST_F(Town, EveryLaneAndTurnHasRoomForABusThatCutsItsCorners) {
+    constexpr float sweptWidth = 5, step = 3;
+    for (int lane = 0; lane < std::ssize(lanes); ++lane) {
+        const std::vector<Vec3> points = PointsOf(lane);
+        for (size_t end = 1; end < points.size(); ++end) {
+            const Vec3 piece = points[end] - points[end - 1];
+            const float count = std::ceil(glm::length(piece) / step);
+            for (float part = 0.5f; part < count; ++part)
+                ASSERT_TRUE(IsClear(points[end - 1] + piece * (part / count), Facing(piece),
+                                    {sweptWidth, glm::length(piece) / count}));
+        }
+    }
+}
+
+TEST_F(Town, EveryPlaceHasRoomForABusAndTheWayIntoIt) {
+    // Width, and the metres that have to be free behind and ahead.
+    const std::map<std::string, Vec3> rooms{
+        {"WayPoint", {3, 6, 6}}, {"Stop", {3.8f, 12, 12}}, {"Bay", {4.6f, 28, 24}}, {"ReverseBay", {4.6f, 7, 20}}};
+    for (const Node& place : roads->root["places"].Entries()) {
+        const Transform& pose = Instantiate("Places/" + place.Key())->Pose();
+        const Vec3 room = rooms.at(place["kind"].Text());
+        EXPECT_NEAR(GroundUnder(pose.Position()), place["position"].As<Vec3>().y, 0.02f) << place.Key();
+        for (float ahead = 1 - room.y; ahead < room.z; ahead += 2)
+            EXPECT_TRUE(IsClear(pose.ToWorld({0, 0, ahead}), pose.Rotation(), {room.x, 2})) << place.Key();
+    }
+}
+
+} // namespace
