@@ -51,7 +51,7 @@ float SunShadow::SunlightAround(Vec3 point) const {
 
 void SunShadow::Shade(Scenery& scenery, const TownPlan& plan) const {
     for (auto& [layer, seen, anchor, face] : scenery.pieces) {
-        if (layer == Layer::Ground || layer == Layer::Water || seen.from == Range::far)
+        if (layer == Layer::Ground || layer > Layer::Landscape || seen.from == Range::far)
             continue;
 
         // A wall's corners touch its neighbours and its eaves, so it is judged further in.

@@ -8,6 +8,7 @@ namespace city {
 namespace {
 
 constexpr float pixelsPerMetre = 1.25f;
+constexpr float dryBeach = 22; // metres
 constexpr std::string_view buildingColor = "#D9BFA0";
 constexpr std::string_view roadEdgeColor = "#9AA3AD";
 constexpr std::string_view hillColor = "#8FBF78";
@@ -36,15 +37,27 @@ std::string Badge(const MapMark& mark, float radius) {
         mark.position.x, -mark.position.y, radius / 10, engine::ToText(mark.color), mark.icon);
 }
 
+std::string DrawLandscape(const Works& works) {
+    std::string svg = Filled(Region::Along(works.plan.beach.Shifted(dryBeach / 2), dryBeach).Outlines(),
+                             engine::ToText(works.catalog.surfaces.Named("sand").onMap));
+    for (const Tunnel& tunnel : works.plan.tunnels) {
+        const Path line({tunnel.from, tunnel.to});
+        const Region ridge(line.At(line.Length() / 2).Rectangle({tunnel.ridgeWidth, line.Length()}));
+        svg += Filled((ridge - works.land.Drivable()).Outlines(), hillColor);
+    }
+    for (const Hill& hill : works.plan.hills)
+        svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}"/>)", hill.center.x, -hill.center.y,
+                           hill.radius.x * 0.92f, hill.radius.y * 0.92f, hillColor);
+    return svg;
+}
+
 std::string DrawLand(const Works& works) {
     std::string svg =
         Filled({Path(works.plan.bounds.Corners())}, engine::ToText(works.catalog.surfaces.Named("water").onMap));
     for (const auto* patches : {&works.land.HighPatches(), &works.land.LowPatches()})
         for (const Patch& patch : *patches)
             svg += Filled(patch.region.Outlines(), engine::ToText(patch.surface->onMap));
-    for (const Hill& hill : works.plan.hills)
-        svg += fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}"/>)", hill.center.x, -hill.center.y,
-                           hill.radius.x * 0.92f, hill.radius.y * 0.92f, hillColor);
+    svg += DrawLandscape(works);
     svg += Shape(works.land.Drivable().Outlines(),
                  fmt::format(R"(fill="none" stroke="{}" stroke-width="1.2")", roadEdgeColor));
 

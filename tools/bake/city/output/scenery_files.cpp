@@ -55,7 +55,7 @@ private:
         };
         const auto renderer = [&](Range range) { return Fields()("mesh", keep(range))("material", Material()); };
 
-        if (layer == Layer::Landscape || layer == Layer::Water) {
+        if (layer > Layer::Lattice) {
             renderers.Append(renderer(Range::near));
             return;
         }

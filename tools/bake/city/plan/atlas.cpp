@@ -21,7 +21,6 @@ constexpr std::string_view glowStyle = R"(<style>
     * { fill: black !important; stroke-opacity: 0 !important }
     .lit, .lit * { fill: #FFC873 !important }
     .neon, .neon * { fill: #FFF6E0 !important }
-    .floodlit { fill: #54431F !important }
     .sheen { display: none }
     </style><rect width="100%" height="100%"/>)";
 

@@ -23,7 +23,7 @@ public:
 
     const Shelf<Motif>& Motifs() const { return motifs; }
     void WriteColors(const std::filesystem::path& file) const;
-    /// What shines after dark: the shapes of the classes "lit", "neon" and "floodlit", in most of a motif's repeats.
+    /// What shines after dark: the shapes of the classes "lit" and "neon", in most of a motif's repeats.
     void WriteGlow(const std::filesystem::path& file) const;
 
 private:

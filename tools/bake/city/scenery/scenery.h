@@ -7,9 +7,9 @@ namespace city {
 constexpr float blockSize = 130;    // metres
 constexpr float kerbHeight = 0.12f; // metres
 
-/// What is drawn. Lattices are seen through, and the landscape is the same from every range.
-enum class Layer { Ground, Standing, Lattice, Landscape, Water };
-BOOST_DESCRIBE_ENUM(Layer, Ground, Standing, Lattice, Landscape, Water)
+/// What is drawn. Lattices are seen through; those after them are the same from every range.
+enum class Layer { Ground, Standing, Lattice, Landscape, Tunnel, Water };
+BOOST_DESCRIBE_ENUM(Layer, Ground, Standing, Lattice, Landscape, Tunnel, Water)
 
 /// What is collided with, by the game's layer.
 enum class Solid { Ground, Wall, Prop };

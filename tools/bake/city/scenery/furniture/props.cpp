@@ -8,6 +8,7 @@ namespace {
 constexpr float lampReach = 2.1f;    // metres of pool for each metre of height
 constexpr float longestStretch = 14; // metres of fence in one piece
 constexpr float probeStep = 0.5f;    // metres
+constexpr float gateMargin = 1.2f;
 constexpr Color postColor{0.3f, 0.33f, 0.37f, 1};
 
 void BuildStretch(Works& works, const FenceKind& kind, Pose middle, float length) {
@@ -39,7 +40,10 @@ void BuildStretch(Works& works, const FenceKind& kind, Pose middle, float length
 }
 
 void BuildStraightFence(Works& works, const FenceKind& kind, const Path& line) {
-    const auto isOpen = [&](float along) { return works.land.IsDrivable(line.At(along).position); };
+    const auto isOpen = [&](float along) {
+        return works.land.IsDrivable(line.At(along - gateMargin).position) ||
+               works.land.IsDrivable(line.At(along + gateMargin).position);
+    };
     for (float from = 0, to = 0; from < line.Length(); from = to + probeStep) {
         for (to = from; to < line.Length() && !isOpen(to);)
             to = std::min(to + probeStep, line.Length());

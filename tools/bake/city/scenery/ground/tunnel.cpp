@@ -12,7 +12,6 @@ const std::vector<Vec2> ridge{{1, 0}, {0.985f, 2.2f}, {0.72f, 5}, {0.45f, 10}, {
 const std::vector<float> swell{1, 1.7f, 2.3f, 2.5f, 2.2f, 1.6f, 1};
 
 constexpr Color stoneColor{0.8f, 0.74f, 0.64f, 1};
-constexpr Color liningColor{0.33f, 0.31f, 0.27f, 1};
 constexpr float ringLength = 10; // metres of bore to each pair of lamps
 constexpr float lampReach = 11;
 constexpr int ridgeTrees = 45;
@@ -40,7 +39,7 @@ void LineBore(Works& works, Pose middle, float length) {
         const Vec2 low = profile[isLeft ? end - 1 : end], high = profile[isLeft ? end : end - 1];
         const float z = isLeft ? length / 2 : -length / 2;
         const std::vector<Vec3> corners{{low, -z}, {high, -z}, {high, z}, {low, z}};
-        mason.Polygon(corners, {liningColor, &motif});
+        mason.For(Layer::Tunnel).Polygon(corners, {engine::colors::white, &motif});
         solid.AddFace(corners);
     }
     mason.AddSolid(Solid::Wall, solid);
