@@ -5,6 +5,7 @@
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/view_drawer.h"
 #include "engine/render/viewing/running_list.h"
+#include "engine/scene/scenes.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -44,6 +45,7 @@ struct Painter::Parts {
     std::optional<RenderTarget> forTextures;
     GlFramebuffer textureHolder;
     Pixels screenSize{0};
+    std::string sceneName;
     Counts counts;
 };
 
@@ -53,6 +55,10 @@ Painter::Painter(Hardware hardware)
 Painter::~Painter() = default;
 
 void Painter::DrawFrame(Pixels screenSize, const UiDrawing& ui) {
+    const bool isNewScene = std::exchange(parts->sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
+    parts->textures.BeginFrame(isNewScene);
+    parts->views.BeginFrame(isNewScene);
+
     parts->screenSize = glm::max(screenSize, 1);
     parts->counts = {};
     for (const Camera* camera : RunningList<Camera>::All())
@@ -62,9 +68,6 @@ void Painter::DrawFrame(Pixels screenSize, const UiDrawing& ui) {
     parts->DrawScene(ui);
     const Vec2 size = parts->screenSize;
     parts->flats.Draw(ui.screen, glm::ortho(0.0f, size.x, 0.0f, size.y));
-
-    parts->textures.EndFrame();
-    parts->views.EndFrame();
 }
 
 Image Painter::ReadFrame() const {

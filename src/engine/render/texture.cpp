@@ -1,17 +1,16 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/png_reader.h"
+
 #include <algorithm>
 #include <cassert>
-#include <fmt/format.h>
-#include <stb/stb_image.h>
 
 namespace engine {
 
 Asset<Texture> Texture::Read(const std::filesystem::path& file) {
     auto texture = std::make_shared<Texture>();
     texture->file = file;
-    if (!stbi_info(file.c_str(), &texture->size.x, &texture->size.y, nullptr))
-        throw ContentError(fmt::format("{}: not a picture ({})", file.string(), stbi_failure_reason()));
+    texture->size = PngReader(file).Size();
     return texture;
 }
 

@@ -89,6 +89,28 @@ TEST_F(Painting, ShowsWhatIsWrittenIntoAGlyphTextureLater) {
     EXPECT_THAT(picture.At(80, 115), Shows(colors::black));
 }
 
+TEST_F(Painting, ShowsAPictureFileAndReportsADamagedOne) {
+    Image drawing{{8, 70}, std::vector(8 * 70, Pack(colors::blue))};
+    std::fill_n(drawing.pixels.begin(), 8 * 35, Pack(colors::red.WithAlpha(0.5f)));
+    WriteContent("textures/flag.png", "");
+    EXPECT_FALSE(Resources::Load<Texture>("flag"));
+    EXPECT_TRUE(TakeError("flag.png"));
+
+    const auto file = Resources::FindFile(Texture::kind, "flag");
+    ASSERT_TRUE(drawing.WritePng(file));
+    UiDrawing ui;
+    ui.screen.AddRectangle(nullptr, Vec2(0), size, colors::black);
+    ui.screen.AddRectangle(Resources::Load<Texture>("flag"), Vec2(0), size, colors::white);
+    const Image picture = Paint(ui);
+    EXPECT_THAT(picture.At(80, 2), Shows(Color{0.5f, 0, 0}));
+    EXPECT_THAT(picture.At(80, 118), Shows(colors::blue));
+
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 30);
+    EnterScene("next");
+    Paint(ui);
+    EXPECT_TRUE(TakeError("flag.png"));
+}
+
 TEST_F(Painting, ShowsACamerasTextureTheRightWayUp) {
     const Image direct = Paint();
     auto& other = Make<Camera>("{position: [0, 2, 0], components: {Camera: {}}}");

@@ -2,15 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/render/png_reader.h"
 
 #include <GLES2/gl2ext.h>
 #include <bit>
-#include <stb/stb_image.h>
 
 namespace engine {
 namespace {
 
 constexpr int anisotropy = 8;
+constexpr int rowsPerStrip = 32;
 
 void MultiplyByAlpha(std::span<uint8_t> rgba) {
     for (size_t pixel = 0; pixel < rgba.size(); pixel += 4)
@@ -78,17 +79,21 @@ GpuTextures::Copy GpuTextures::Upload(const Texture& texture, Sampling sampling)
 }
 
 void GpuTextures::UploadFile(const Texture& texture) {
-    Pixels size{0};
-    const std::unique_ptr<uint8_t, void (*)(void*)> rgba(stbi_load(texture.file.c_str(), &size.x, &size.y, nullptr, 4),
-                                                         stbi_image_free);
-    if (!rgba || size != texture.size) {
-        LogError("{}: the picture is damaged", texture.file.string());
-        return;
+    try {
+        PngReader reader(texture.file);
+        const Pixels size = reader.Size();
+        std::vector<uint8_t> strip;
+        for (int top = 0; top < size.y; top += rowsPerStrip) {
+            const int rows = std::min(rowsPerStrip, size.y - top);
+            strip.resize(sizeof(PackedColor) * size.x * rows);
+            reader.ReadRows(strip);
+            MultiplyByAlpha(strip);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        }
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } catch (const ContentError& error) {
+        LogError("{}", error.what());
     }
-
-    MultiplyByAlpha({rgba.get(), size_t{4} * size.x * size.y});
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.get());
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GpuTextures::UploadWritten(const Texture& texture) {

@@ -25,18 +25,20 @@ public:
         return found->second.copy;
     }
 
-    void EndFrame() {
-        if (++frame % framesBetweenSweeps != 0)
+    /// A new scene has no use for what the last one drew.
+    void BeginFrame(bool isNewScene) {
+        if (++frame % framesBetweenSweeps != 0 && !isNewScene)
             return;
-        std::erase_if(entries, [this](const auto& pair) {
+        std::erase_if(entries, [&](const auto& pair) {
             const Entry& entry = pair.second;
-            return entry.source.expired() || (entry.hasFile && frame - entry.lastFrame > framesKeptUnused);
+            const bool isStale = isNewScene || frame - entry.lastFrame > framesKeptUnused;
+            return entry.source.expired() || (entry.hasFile && isStale);
         });
     }
 
 private:
     static constexpr int framesBetweenSweeps = 60;
-    static constexpr int framesKeptUnused = 1800;
+    static constexpr int framesKeptUnused = 420;
 
     struct Entry {
         std::weak_ptr<Source> source;
