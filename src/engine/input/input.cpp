@@ -22,6 +22,7 @@ struct Snapshot {
     // Only since the frame before.
     Keys pressed;
     std::vector<PointerAction> actions;
+    bool wasPointerPressed = false;
 };
 
 struct State {
@@ -57,7 +58,11 @@ int Input::TouchCount() {
 }
 
 bool Input::WasPointerPressed() {
-    return std::ranges::count(state->now.actions, Kind::Press, &PointerAction::kind) > 0;
+    return state->now.wasPointerPressed;
+}
+
+void Input::NotePointerPress() {
+    state->now.wasPointerPressed = true;
 }
 
 Vec2 Input::PointerPosition() {
@@ -120,6 +125,7 @@ void Input::ReleaseAll() {
 
 void Input::BeginFrame() {
     state->now = state->coming;
+    state->now.wasPointerPressed = std::ranges::count(state->now.actions, Kind::Press, &PointerAction::kind) > 0;
     state->coming.pressed.clear();
     state->coming.actions.clear();
 }

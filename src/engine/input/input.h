@@ -41,6 +41,8 @@ public:
     static int TouchCount();
     /// True for one frame, also over the user interface.
     static bool WasPointerPressed();
+    /// Makes that hold for the rest of this frame, for a key that stands for a finger.
+    static void NotePointerPress();
     /// Where a pointer was last seen.
     static Vec2 PointerPosition();
     /// This frame's, oldest first.

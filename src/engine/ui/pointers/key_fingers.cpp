@@ -63,6 +63,8 @@ void KeyFinger::Work() {
 
     landing = ChooseLanding(*reachable);
     landedOnPress = pressed;
+    if (pressed)
+        Input::NotePointerPress();
     PointerRouter::Deliver({Kind::Press, pointer, *landing});
 }
 
