@@ -1,3 +1,5 @@
+#include "driving/world/traffic/easy_traffic_system.h"
+#include "driving/world/traffic/npc_car.h"
 #include "engine/physics/rays.h"
 #include "support/engine_test.h"
 
@@ -46,6 +48,16 @@ public:
     }
 
     std::vector<Vec3> PointsOf(int lane) const { return lanes[lane]["points"].As<std::vector<Vec3>>(); }
+    std::vector<std::pair<Vec3, Vec3>> AllPieces() const {
+        std::vector<std::pair<Vec3, Vec3>> pieces;
+        for (int lane = 0; lane < std::ssize(lanes); ++lane) {
+            const std::vector<Vec3> points = PointsOf(lane);
+            for (size_t end = 1; end < points.size(); ++end)
+                pieces.emplace_back(points[end - 1], points[end]);
+        }
+        return pieces;
+    }
+
     std::vector<int> After(int lane) const { return lanes[lane]["next"].As<std::vector<int>>(); }
 
     const Asset<DataFile> roads = Resources::Load<DataFile>("town_roads");
@@ -79,15 +91,11 @@ TEST_F(Town, EveryLaneLeadsSmoothlyToEveryOther) {
 
 TEST_F(Town, EveryLaneAndTurnHasRoomForABusThatCutsItsCorners) {
     constexpr float sweptWidth = 5, step = 3;
-    for (int lane = 0; lane < std::ssize(lanes); ++lane) {
-        const std::vector<Vec3> points = PointsOf(lane);
-        for (size_t end = 1; end < points.size(); ++end) {
-            const Vec3 piece = points[end] - points[end - 1];
-            const float count = std::ceil(glm::length(piece) / step);
-            for (float part = 0.5f; part < count; ++part)
-                ASSERT_TRUE(IsClear(points[end - 1] + piece * (part / count), Facing(piece),
-                                    {sweptWidth, glm::length(piece) / count}));
-        }
+    for (const auto& [from, to] : AllPieces()) {
+        const float length = glm::distance(from, to);
+        const float count = std::ceil(length / step);
+        for (float part = 0.5f; part < count; ++part)
+            ASSERT_TRUE(IsClear(Blend(from, to, part / count), Facing(to - from), {sweptWidth, length / count}));
     }
 }
 
@@ -102,6 +110,42 @@ TEST_F(Town, EveryPlaceHasRoomForABusAndTheWayIntoIt) {
         for (float ahead = 1 - room.y; ahead < room.z; ahead += 2)
             EXPECT_TRUE(IsClear(pose.ToWorld({0, 0, ahead}), pose.Rotation(), {room.x, 2})) << place.Key();
     }
+}
+
+TEST_F(Town, CarsFromAllOverKeepToTheirLanesAndKeepMoving) {
+    const std::vector<std::pair<Vec3, Vec3>> pieces = AllPieces();
+
+    const auto gapToLane = [&](Vec3 position, Vec3 forward) {
+        float least = INFINITY;
+        for (const auto& [from, to] : pieces)
+            if (glm::dot(to - from, forward) > 0)
+                least = std::min(least, glm::distance(position, Blend(from, to,
+                                                                      glm::dot(position - from, to - from) /
+                                                                          glm::dot(to - from, to - from))));
+        return least;
+    };
+
+    constexpr size_t pointsPerCar = 13;
+    const std::vector<CreatCarTrigger*> points = Instantiate("Town/Traffic")->FindAllBelow<CreatCarTrigger>();
+    std::vector<std::pair<Ref<NpcCar>, float>> carsAndMetres;
+    for (size_t index = 0; index < points.size(); index += pointsPerCar) {
+        const Transform& start = points[index]->Pose();
+        NpcCar* car = Instantiate<NpcCar>("Traffic/SaloonBlue", {nullptr, start.Position(), start.Rotation()});
+        car->target = points[index]->target;
+        carsAndMetres.emplace_back(car, 0);
+    }
+
+    constexpr int seconds = 60;
+    for (int second = 0; second < seconds; ++second) {
+        Pass(1);
+        for (auto& [car, metres] : carsAndMetres) {
+            const Vec3 position = car->Pose().Position();
+            metres += car->nowSpeed;
+            EXPECT_LT(gapToLane(position, car->Pose().Forward()), 1.6f) << position.x << ", " << position.z;
+        }
+    }
+    for (const auto& [car, metres] : carsAndMetres)
+        EXPECT_GT(metres, car->speed * seconds * 0.7f) << car->Pose().Position().x << ", " << car->Pose().Position().z;
 }
 
 } // namespace
