@@ -7,10 +7,10 @@
 namespace city {
 namespace {
 
-constexpr float pixelsPerMetre = 1.25f;
+constexpr float pixelsPerMetre = 1;
 constexpr float dryBeach = 22; // metres
-constexpr std::string_view buildingColor = "#D9BFA0";
-constexpr std::string_view roadEdgeColor = "#9AA3AD";
+constexpr std::string_view buildingColor = "#D6A884";
+constexpr std::string_view kerbColor = "#FFFFFF";
 constexpr std::string_view hillColor = "#8FBF78";
 constexpr Color stopColor{0.96f, 0.66f, 0.1f, 1};
 
@@ -59,11 +59,11 @@ std::string DrawLand(const Works& works) {
             svg += Filled(patch.region.Outlines(), engine::ToText(patch.surface->onMap));
     svg += DrawLandscape(works);
     svg += Shape(works.land.Drivable().Outlines(),
-                 fmt::format(R"(fill="none" stroke="{}" stroke-width="1.2")", roadEdgeColor));
+                 fmt::format(R"(fill="none" stroke="{}" stroke-width="1.2")", kerbColor));
 
     for (const Tunnel& tunnel : works.plan.tunnels)
         svg += Shape(Region::Along(Path({tunnel.from, tunnel.to}), roadWidth).Outlines(),
-                     R"(fill="#39424E" opacity="0.45")");
+                     R"(fill="#1C222B" opacity="0.6")");
     for (const std::vector<Vec2>& footprint : works.scenery.footprints)
         svg += Filled({Path(footprint)}, buildingColor);
     return svg;

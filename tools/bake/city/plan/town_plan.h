@@ -25,6 +25,7 @@ struct PlannedBuilding {
     Vec2 size{0}; // width and depth
     int storeys = 1;
     const Motif* sign = nullptr;
+    bool isOnCorner = false; // its front goes on round its sides
 };
 
 struct PlannedProp {

@@ -10,6 +10,9 @@ constexpr float corniceHeight = 0.4f;
 constexpr float mansardInset = 1.3f;
 constexpr float mansardRise = 2.9f;
 constexpr float toothWidth = 9;
+// Among the sides of an area, each of which begins at the corner of its number.
+constexpr int frontSide = 1;
+constexpr int backSide = 3;
 
 } // namespace
 
@@ -65,11 +68,17 @@ void Building::BuildWalls(const Mason& builder) const {
     const bool isLevel = footing < 2 * kerbHeight;
     const float foot = isLevel ? -footing : 0;
 
-    builder.Wall(corners[2], corners[1], {foot, hasUpperFloors ? firstFloor : top}, front);
-    if (hasUpperFloors)
-        builder.Wall(corners[2], corners[1], {firstFloor, top}, wall);
-    for (const int side : {0, 2, 3})
-        builder.Wall(corners[(side + 1) % 4], corners[side], {foot, top}, {wall.color, wall.motif, planned.storeys});
+    for (int side = 0; side < 4; ++side) {
+        const Vec2 left = corners[(side + 1) % 4];
+        const Vec2 right = corners[side];
+        if (side != frontSide && (side == backSide || !planned.isOnCorner)) {
+            builder.Wall(left, right, {foot, top}, {wall.color, wall.motif, planned.storeys});
+            continue;
+        }
+        builder.Wall(left, right, {foot, hasUpperFloors ? firstFloor : top}, front);
+        if (hasUpperFloors)
+            builder.Wall(left, right, {firstFloor, top}, wall);
+    }
     if (!isLevel)
         builder.Walls(outline, {-footing, 0}, {footingColor});
 }

@@ -105,10 +105,12 @@ void BuildHouses(Works& works, const Frontage& frontage) {
     } while (total + lots.back().second / 2 < length);
 
     float along = 0;
-    for (const auto& [style, width] : lots) {
+    for (const auto& lot : lots) {
+        const auto& [style, width] = lot;
         const float from = std::exchange(along, along + width * length / total);
-        const PlannedBuilding house =
+        PlannedBuilding house =
             Between(frontage.line, from, along, *style, works.chance.Int(style->storeys.x, style->storeys.y + 1));
+        house.isOnCorner = district.garden == 0 && (&lot == &lots.front() || &lot == &lots.back());
         Building(works, house).Build(isTerrace ? Range::middle : Range::far);
         if (!district.gardenFences.empty())
             LayGarden(works, district, house);
