@@ -6,8 +6,6 @@ namespace {
 constexpr sf_count_t blockLength = 11025; // frames; a quarter of a second
 /// Enough to play on while a scene loads.
 constexpr int blocksAhead = 8;
-/// Spreads the decoding of a new sound over several frames.
-constexpr int blocksAtOnce = 2;
 constexpr float lowestPitch = 0.01f;
 
 } // namespace
@@ -32,7 +30,7 @@ void Voice::Follow(const Playback& playback) {
     // Asked first, because a source that stops after its played blocks were dropped would play the rest again.
     const bool hasRunDry = Query(AL_SOURCE_STATE) != AL_PLAYING;
     DropPlayedBlocks();
-    const int wanted = std::min(blocksAhead - Query(AL_BUFFERS_QUEUED), blocksAtOnce);
+    const int wanted = blocksAhead - Query(AL_BUFFERS_QUEUED);
     int added = 0;
     while (added < wanted && QueueBlock(playback.loop))
         ++added;
