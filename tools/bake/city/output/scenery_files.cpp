@@ -55,7 +55,7 @@ private:
         };
         const auto renderer = [&](Range range) { return Fields()("mesh", keep(range))("material", Material()); };
 
-        if (layer > Layer::Lattice) {
+        if (layer >= Layer::Landscape) {
             renderers.Append(renderer(Range::near));
             return;
         }

@@ -10,7 +10,7 @@ namespace {
 constexpr float probeStep = 0.5f; // metres
 constexpr float clearance = 0.4f; // metres from the pavement, which keeps a house's front clear of its claim
 constexpr float gateWidth = 1.4f;
-constexpr float longestSketch = 110; // metres of a terrace that are one shape from afar
+constexpr float longestSketch = blockSize / 2; // from afar this much of a terrace is one shape
 
 /// A stretch of one side of a street where houses of one district have room.
 struct Frontage {
