@@ -3,6 +3,7 @@
 #include "driving/level/car_park_game_rule.h"
 #include "driving/missions/steps/tip_node.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "playtest/arguments.h"
 #include "playtest/autopilot/driver.h"
 #include "playtest/playthrough.h"
@@ -12,6 +13,17 @@ namespace {
 
 using namespace engine;
 using Outcome = CarParkGameRule::Outcome;
+
+/// Rides on the bus and logs what it runs into, for whoever tunes a level.
+class BumpLog : public Component {
+    void OnCollision(const Collision& collision) override {
+        const Vec3 place = Pose().Position();
+        LogInfo("autopilot: touched {} at {:.0f}, {:.0f}, doing {:.0f} km/h", collision.other.Object().name, place.x,
+                place.z, Get<VehicleController>()->speed);
+    }
+
+    DESCRIBE(BumpLog, Component)
+};
 
 VehicleController* Bus() {
     return CarParkGameRule::single ? CarParkGameRule::single->userCar.Get() : nullptr;
@@ -38,6 +50,8 @@ std::string Drive(playtest::Playthrough& play, double seconds) {
             play.Tap(Input::ScreenSize() / 2.0f);
             continue;
         }
+        if (Bus())
+            Bus()->Object().GetOrAdd<BumpLog>();
         if (!Bus() || !Bus()->canControl)
             driver.Rest();
         else if (Clock::TimeScale() > 0)

@@ -5,7 +5,7 @@ namespace {
 
 /// Above 1 the search is much quicker, and its routes are a little dearer.
 constexpr float greed = 1.2f;
-constexpr size_t mostNodes = 1'500'000;
+constexpr size_t mostNodes = 600'000;
 constexpr float squareSize = 0.8f; // metres
 
 // Costs.
@@ -74,7 +74,7 @@ void Planner::TryMove(int index, const Move& move) {
 
     const Footprint hull = rig.Hull(trace.back().stance.bus);
     const bool isGoal = !goal.isBay && hull.GapTo(goal.area) < -touchDepth;
-    const float toGo = costToGo.From(hull.middle);
+    const float toGo = costToGo.From(trace.back().stance.bus);
     if (toGo >= Terrain::impassable && !isGoal)
         return;
 

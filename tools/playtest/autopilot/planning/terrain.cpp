@@ -29,6 +29,10 @@ float Terrain::GapAt(const Stance& stance) const {
     return rig.HasTrailer() ? std::min(gap, obstacles.GapAround(rig.TrailerHull(stance))) : gap;
 }
 
+float Terrain::ReversingCost() const {
+    return reversingCost + pushingTrailerCost * rig.HasTrailer();
+}
+
 float Terrain::LaneCost(Vec2 point, Vec2 forward, float slack) const {
     const auto lane = roads.LaneAt(point, forward);
     const float astray = std::max((lane ? lane->distance : RoadMap::laneReach) - slack, 0.0f);
@@ -58,8 +62,8 @@ float Terrain::CostAt(const Stance& stance, int direction) const {
 
     const Footprint hull = rig.Hull(stance.bus);
     const Vec2 frontAxle = stance.bus.position + hull.forward * rig.Wheelbase();
-    float cost = direction > 0 ? LaneCost((stance.bus.position + frontAxle) / 2.0f, hull.forward, laneSlack)
-                               : reversingCost + pushingTrailerCost * rig.HasTrailer();
+    float cost =
+        direction > 0 ? LaneCost((stance.bus.position + frontAxle) / 2.0f, hull.forward, laneSlack) : ReversingCost();
 
     cost += closeCost * engine::ShareBetween(comfortableGap, tightGap, gap);
     cost += tightCost * engine::ShareBetween(tightGap, 0, gap);

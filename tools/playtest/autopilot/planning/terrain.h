@@ -17,6 +17,7 @@ struct Terrain {
     float CostAt(const Stance& stance, int direction) const;
     /// Of a point that is driven over that way; `slack` is the metres by which it may miss a lane for nothing.
     float LaneCost(Vec2 point, Vec2 forward, float slack) const;
+    float ReversingCost() const;
     /// Metres between the rig and the nearest obstacle.
     float GapAt(const Stance& stance) const;
 
