@@ -1,6 +1,7 @@
 #include "services/links/exit_game.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/pointers/key_fingers.h"
 #include "platform/os/os_services.h"
 #include "promotion/promotion.h"
 #include "services/analytics/analytics_event.h"
@@ -53,7 +54,7 @@ void CheckExitGame::OnFrame() {
 }
 
 bool CheckExitGame::MayOpen() const {
-    // While an ad covers the screen, the back key is the ad's.
-    return !Contains(Scenes::ActiveName(), "Loading") && !exitGameInstance &&
+    // While an ad covers the screen, the back key is the ad's, and likewise an open panel's.
+    return !KeyFinger::IsOnControl(Input::backKey) && !Contains(Scenes::ActiveName(), "Loading") && !exitGameInstance &&
            !PromotSystem::Promotion::Get().State().isCoveringScreen && !platform::Ads().IsCoveringScreen();
 }

@@ -35,6 +35,13 @@ void KeyFinger::WorkAll() {
     }
 }
 
+bool KeyFinger::IsOnControl(std::string_view key) {
+    return std::ranges::any_of(fingers->byPointer, [&](const auto& entry) {
+        const Ref<KeyFinger>& finger = entry.second;
+        return finger && finger->landing && std::ranges::count(finger->Keys(), key) > 0;
+    });
+}
+
 void KeyFinger::MoveTo(Vec2 point) {
     PointerRouter::Deliver({Kind::Move, pointer, point});
 }

@@ -11,6 +11,8 @@ class KeyFinger : public Component {
 public:
     /// For the engine: lets every running one press, move or lift.
     static void WorkAll();
+    /// True while the key holds a control down, for whoever else would act on it.
+    static bool IsOnControl(std::string_view key);
 
 protected:
     /// Where on the screen it came down; none while it is up.
