@@ -43,7 +43,8 @@ void main() {
     vec2 waves = Wave(worldPosition.xz * vec2(0.083, 0.071) + worldPosition.zx * vec2(0.047, -0.061));
     waves = Wave(worldPosition.xz * vec2(0.171, 0.193) + 0.45 * waves.yx);
     float puddle = Saturate(3.0 * waves.x * waves.y - 1.0);
-    float sheen = overcast * map.g * map.g * (0.11 * puddle + 0.5 * grazing * grazing * grazing);
+    float wetness = overcast * map.g * map.g * (1.0 - 0.8 * grains.z); // grass soaks it up
+    float sheen = wetness * (0.11 * puddle + 0.5 * grazing * grazing * grazing);
     shade = mix(shade * (1.0 - 0.2 * overcast), 1.15 * horizon * texel.a, sheen);
 #endif
 #if SEE_THROUGH
