@@ -85,15 +85,15 @@ void AddCamera(const Options& options) {
     camera.Pose().Face(ToVec3(options.at) - ToVec3(options.from));
 }
 
-void AddWeather(Engine& engine, int weather) {
+void AddWeather(int weather) {
     if (weather == 0) {
         if (!FindObject("Sun"))
             Instantiate("World/Daylight");
         return;
     }
 
-    if (!FindObject("Weather") && Scenes::Load("ingame/weather", LoadMode::Add))
-        engine.Frame(frameTime);
+    if (!FindObject("Weather"))
+        Instantiate("World/Weather");
     if (SceneObject* changer = FindObject("Weather"))
         changer->Send(fmt::format("SetWeather{}", weather));
 }
@@ -129,7 +129,7 @@ bool TakePicture(const Options& options) {
     }
     if (options.floor)
         AddFloor();
-    AddWeather(engine, options.weather);
+    AddWeather(options.weather);
     AddCamera(options);
     engine.Frame(frameTime);
 

@@ -20,6 +20,7 @@ struct Weather : EngineTest {
         Main::Sington()->GetUserData()->nowlevel = 1;
         Main::Sington()->GetNowLevelData(1)->weather = weatherNumber;
         EnterScene("street", R"(
+            - {name: CameraRig, position: [7, 0, 0]}
             - include: ingame/weather
             - {name: Tunnel, layer: Zone, components: {BoxCollider: {size: 10, isTrigger: true}, NoRainTrigger: {}}}
             - {name: ParkCube, layer: Sensor, position: [50, 0, 0], components: {BoxCollider: {isTrigger: true}}})");
@@ -93,6 +94,7 @@ TEST_F(Weather, RainIsHeardExceptInAPauseWithSoundOffOrUnderCover) {
     StartLevel(rainy);
     Pass(0.5);
     const Ref<AudioSource> sound = FindFirst<weatherFollow>()->rainaudio;
+    EXPECT_EQ(changer->rain->Pose().Position().x, 7);
     const auto isHeard = [&] {
         Frames();
         return sound->IsPlaying() && sound->Gain() > 0;
