@@ -1,0 +1,133 @@
+#include "driving/level/car_park_game_rule.h"
+#include "driving/level/hud/car_park_ui_ctrl.h"
+#include "driving/level/hud/mission_info_ui.h"
+#include "driving/level/in_game_mission.h"
+#include "driving/level/zones.h"
+#include "driving/missions/detectors.h"
+#include "driving/vehicle/vehicle_controller.h"
+#include "driving/world/traffic/easy_traffic_system.h"
+#include "engine/input/input.h"
+#include "engine/storage/stored_settings.h"
+#include "playtest/autopilot/autopilot.h"
+#include "playtest/playthrough.h"
+#include "support/folders.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+constexpr int lastRecordedLevel = 20;
+
+/// A driver who reads the level's three tasks and does what they ask, with the autopilot at the wheel.
+class Career : public testing::TestWithParam<int> {
+public:
+    void SetUp() override {
+        play.emplace(playtest::Options{.extraContent = {content.path}, .strict = true});
+        play->Open();
+        ChooseLevel();
+        PrepareInTheGarage();
+        play->Start("ingame");
+        play->Pass(0.1);
+        Toasts().isCanUse = false; // so that they stay in the queue
+    }
+
+    /// The levels beyond the career have no record, so they borrow the place of its last.
+    void ChooseLevel() {
+        StoredSettings::SetInt("UserData_nowlevel", std::min(GetParam(), lastRecordedLevel));
+        if (GetParam() > lastRecordedLevel)
+            content.Write("templates/Level/Level20.yaml", fmt::format("from: Level/Level{}", GetParam()));
+    }
+
+    template <class Detector>
+    static const Detector* Task() {
+        const SceneObject* script = Specimen(Resources::Load<Template>(fmt::format("Level/Level{}", GetParam())));
+        for (const SceneObject* task : script->FindChild("Tasks")->Children())
+            if (const Detector* detector = task->Get<Detector>())
+                return detector;
+        return nullptr;
+    }
+
+    static void PrepareInTheGarage() {
+        if (const auto* layout = Task<CtrlDetect>())
+            StoredSettings::SetInt("CtrlType", layout->gravityCtrl ? 2 : 1);
+        if (const auto* bus = Task<CarNeedDetect>()) {
+            StoredSettings::SetText("car1_nowpaint", fmt::format("car1_Paint{}", bus->paintId));
+            StoredSettings::SetInt("car1_nowLevel", bus->needFullLevel ? 5 : 0);
+        }
+    }
+
+    /// Such a level begins on a long straight, and one has to pick a moment when it is clear.
+    void SprintIfAsked() {
+        const auto* sprint = Task<KeepMaxSpeedDetect>();
+        if (!sprint)
+            return;
+
+        const int traffic = std::exchange(Rule().trafficSystem->maxNpc, 0);
+        Input::PressKey("Up");
+        play->PassUntil([&] { return Rule().ingameMission->maxSpeedKeepTime > sprint->keepTime; }, 40);
+        Input::ReleaseKey("Up");
+        Rule().trafficSystem->maxNpc = traffic;
+    }
+
+    void WorkTheCab() {
+        autopilot::Drive(*play, 4);
+        Rule().CameraNextChange();
+        for (const char* control : {"OnSwper", "LeftFlash", "RightFlash", "TwoFlash", "TwoFlash"}) {
+            Rule().userCar->Object().Send(control);
+            autopilot::Drive(*play, 1.5);
+        }
+    }
+
+    /// The autopilot heads for the nearest main target, so a side target is put among those while it lasts.
+    void TakeTheSideTripIfAsked() {
+        if (!FindFirst<OtherMissionTrigger>())
+            return;
+
+        InGameMission& record = *Rule().ingameMission;
+        while (record.othertarget.empty() && autopilot::Drive(*play, 3) == "driving") {
+        }
+        record.mainTarget.push_back(record.othertarget.at(0));
+        while (!record.othertarget.empty() && autopilot::Drive(*play, 1) == "driving") {
+        }
+        record.mainTarget.pop_back();
+    }
+
+    /// The tasks that can only be failed are met by silence.
+    static std::set<int> TasksMet() {
+        std::set<int> met;
+        const std::initializer_list<const TaskDetector*> failing = {Task<CarHitDetect>(), Task<InGameTimeDetect>(),
+                                                                    Task<LowSpeedDetect>(), Task<ParkFaildetect>()};
+        for (const TaskDetector* detector : failing)
+            if (detector)
+                met.insert(detector->missionId);
+
+        for (const MissionInfoData& toast : Toasts().infoList) {
+            EXPECT_TRUE(toast.isSuccess) << "failed: " << toast.info;
+            met.insert(toast.info.at(std::string_view("TASK").size()) - '0');
+        }
+        return met;
+    }
+
+    static CarParkGameRule& Rule() { return *CarParkGameRule::single; }
+    static MissionInfoUI& Toasts() { return *Rule().uiCtrl->missionInfoUI; }
+
+    TemporaryFolder content;
+    std::optional<playtest::Playthrough> play;
+};
+
+} // namespace
+
+TEST_P(Career, TheLevelCanBeWonInTrafficWithAllThreeTasksMet) {
+    SprintIfAsked();
+    WorkTheCab();
+    TakeTheSideTripIfAsked();
+
+    EXPECT_EQ(autopilot::Drive(*play, 900), "won");
+    EXPECT_THAT(TasksMet(), testing::ElementsAre(1, 2, 3));
+    play->Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Career, testing::Range(1, 24), testing::PrintToStringParamName());
