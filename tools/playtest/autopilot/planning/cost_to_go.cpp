@@ -11,6 +11,8 @@ constexpr float offRoadReach = 30;
 constexpr float turningHop = 3.6f;
 
 constexpr float turnCost = 2;
+/// Stands for the changes of gear, which are not counted, that go with turning in reverse.
+constexpr float shuntCost = 6, trailerShuntCost = 25;
 /// A neighbouring state counts in an estimate as at most so much dearer than the cheapest.
 constexpr float widestSpread = 12;
 
@@ -132,7 +134,8 @@ void CostToGo::SettleNext() {
         const float length = glm::length(Vec2(hop)) * squareSize;
         const float cost = estimate.cost + std::abs(turn) * turnCost;
         Offer({to.cell - hop, heading}, cost + estimate.rate * length);
-        Offer({to.cell + hop, heading}, cost + std::max(estimate.rate, terrain.ReversingCost() + 1) * length);
+        const float shunt = std::abs(turn) * (terrain.rig.HasTrailer() ? trailerShuntCost : shuntCost);
+        Offer({to.cell + hop, heading}, cost + shunt + std::max(estimate.rate, terrain.ReversingCost() + 1) * length);
     }
 }
 

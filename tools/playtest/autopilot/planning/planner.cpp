@@ -5,6 +5,8 @@ namespace {
 
 /// Above 1 the search is much quicker, and its routes are a little dearer.
 constexpr float greed = 1.2f;
+/// Each node makes its surroundings look so much dearer, so that a promising dead end does not take the whole search.
+constexpr float crowdingCost = 0.01f;
 constexpr size_t mostNodes = 600'000;
 constexpr float squareSize = 0.8f; // metres
 
@@ -79,7 +81,8 @@ void Planner::TryMove(int index, const Move& move) {
         return;
 
     cheapest[SquareOf(trace.back())] = cost;
-    frontier.push({cost + (isGoal ? 0 : greed * toGo), static_cast<int>(nodes.size())});
+    const float crowding = crowdingCost * crowd.At(hull.middle)++;
+    frontier.push({cost + (isGoal ? 0 : greed * toGo + crowding), static_cast<int>(nodes.size())});
     nodes.push_back({trace.back(), cost, from.driven + length, index, &move, isGoal});
 }
 

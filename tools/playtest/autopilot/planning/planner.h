@@ -50,6 +50,8 @@ private:
     std::priority_queue<Candidate> frontier;
     /// The least cost at which each square has been reached, on each heading and in each gear.
     std::unordered_map<uint64_t, float> cheapest;
+    /// How many nodes lie in each part of the town.
+    Grid<int> crowd{8};
     Manoeuvre trace;
 };
 
