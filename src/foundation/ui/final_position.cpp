@@ -30,3 +30,11 @@ Transform* FinalPosition::GetFWindow() {
             return &canvas->Pose();
     return nullptr;
 }
+
+SceneObject& FinalPosition::OpenWindow(std::string_view templatePath) {
+    const Transform* parent = GetFWindow();
+    const Ref<SceneObject> window = Instantiate(templatePath, {.parent = parent ? &parent->Object() : nullptr});
+    window->Pose().SetLocalScale(Vec3(1));
+    window->GetOrAdd<UiRect>().SetPosition(Vec2(0));
+    return *window;
+}

@@ -30,6 +30,8 @@ public:
     static FinalPosition* GetFinalPosition(PositionType positionType);
     /// The parent for dialogs. None only in a scene without a canvas.
     static engine::Transform* GetFWindow();
+    /// Makes a dialog from its template, in the middle of that parent.
+    static engine::SceneObject& OpenWindow(std::string_view templatePath);
 
 private:
     void OnEnable() override { AddToList(*this); }

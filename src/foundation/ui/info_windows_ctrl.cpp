@@ -10,11 +10,8 @@ void InfoWindowsCtrl::AddInfo(Ref<SceneObject> target, std::string_view info, st
     if (sington)
         sington->Object().Destroy();
 
-    const Transform* parent = FinalPosition::GetFWindow();
-    sington = Instantiate<InfoWindowsCtrl>("Dialog", {.parent = parent ? &parent->Object() : nullptr});
+    sington = FinalPosition::OpenWindow("Dialog").Get<InfoWindowsCtrl>();
     InfoWindowsCtrl& window = *sington;
-    window.Pose().SetLocalScale(Vec3(1));
-    window.Object().GetOrAdd<UiRect>().SetPosition(Vec2(0));
 
     window.info->SetText(info);
     window.messTarget = target;
