@@ -30,7 +30,8 @@ Goal Goal::At(const Transform& target) {
     Vec2 middle(0);
     for (Ref<ParkTriger> side : bay->Sides)
         middle += Footprint::Of(*Ref(side->Get<BoxCollider>())).middle / static_cast<float>(bay->Sides.size());
-    return {{middle, Pose::Of(bay->Pose()).Forward()}, true, !bay->needDir};
+    const Vec2 centerSize = Footprint::Of(*Ref(bay->center->Get<BoxCollider>())).halfSize;
+    return {{middle, Pose::Of(bay->Pose()).Forward(), centerSize}, true, !bay->needDir};
 }
 
 } // namespace autopilot

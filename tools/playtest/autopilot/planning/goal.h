@@ -8,7 +8,7 @@ namespace autopilot {
 
 /// Where a route is to end.
 struct Goal {
-    /// To be touched in passing, or else the bay to stand in.
+    /// To be touched in passing, or else the middle of the bay to stand in.
     Footprint area;
     bool isBay = false;
     bool eitherWayRound = false;

@@ -1,22 +1,26 @@
 #include "playtest/autopilot/planning/planner.h"
 
+#include "playtest/autopilot/planning/smoothing.h"
+
 namespace autopilot {
 namespace {
 
-/// Above 1 the search is much quicker, and its routes are a little dearer.
-constexpr float greed = 1.2f;
+/// A greedy search trusts its estimates more: it is much quicker, and its routes are dearer. It grows greedier each
+/// time that it runs out of nodes.
+struct Attempt {
+    float greed;
+    size_t mostNodes;
+};
+constexpr Attempt attempts[] = {{1.15f, 40'000}, {1.6f, 80'000}, {2.5f, 400'000}};
+
 /// Each node makes its surroundings look so much dearer, so that a promising dead end does not take the whole search.
 constexpr float crowdingCost = 0.01f;
-constexpr size_t mostNodes = 600'000;
 constexpr float squareSize = 0.8f; // metres
 
-// Costs.
-constexpr float gearChangeCost = 14;
-constexpr float fullLockCost = 0.9f; // for each metre
-constexpr float steeringCost = 1.2f; // from straight ahead to full lock
-constexpr float tooFastCost = 60;    // for each metre of a manoeuvre that the bus cannot slow down for in time
+/// Driving over the middle of a bay and off it again counts against some tasks.
+constexpr float failedParkingCost = 60;
+constexpr float bayMiddleMargin = 0.3f; // metres
 
-constexpr float hardBraking = 3.2f; // metres a second squared
 /// Metres by which the hull must reach into a trigger.
 constexpr float touchDepth = 0.7f;
 
@@ -33,23 +37,36 @@ uint64_t SquareOf(const Waypoint& waypoint) {
 } // namespace
 
 Planner::Planner(const Terrain& terrain, const Goal& goal)
-    : terrain(terrain), rig(terrain.rig), goal(goal), startSpeed(rig.Speed()),
+    : terrain(terrain), rig(terrain.rig), goal(goal), tariff{terrain, rig.Speed()},
       costToGo(terrain, goal, rig.Now().bus.position) {}
 
 Route Planner::Plan() {
-    const float curvature = rig.Vehicle().Steering() / rig.Vehicle().TurnRadius(startSpeed);
-    nodes.push_back({{rig.Now(), std::abs(startSpeed) > 1 ? startSpeed : 0, curvature}});
+    for (const Attempt& attempt : attempts) {
+        greed = attempt.greed;
+        if (const std::optional<int> end = Search(attempt.mostNodes))
+            return RouteTo(*end);
+    }
+    return {};
+}
+
+std::optional<int> Planner::Search(size_t mostNodes) {
+    const float speed = rig.Speed();
+    const float curvature = rig.Vehicle().Steering() / rig.Vehicle().TurnRadius(speed);
+    nodes = {{{rig.Now(), std::abs(speed) > 1 ? speed : 0, curvature}}};
+    cheapest.clear();
+    crowd = Grid<int>(crowdCellSize);
+    frontier = {};
     frontier.push({0, 0});
 
     while (!frontier.empty() && nodes.size() < mostNodes) {
         const int index = frontier.top().node;
         frontier.pop();
         if (nodes[index].isGoal)
-            return RouteTo(index);
+            return index;
         if (index == 0 || nodes[index].cost <= cheapest[SquareOf(nodes[index].end)])
             Expand(index);
     }
-    return {};
+    return std::nullopt;
 }
 
 void Planner::Expand(int index) {
@@ -97,26 +114,11 @@ void Planner::TryParking(int index, int direction) {
 }
 
 float Planner::CostOfTrace(const Node& from) const {
-    float cost = 0, driven = from.driven;
-    const Waypoint* before = &from.end;
-    for (const Waypoint& waypoint : trace) {
-        const float length = std::abs(waypoint.distance);
-        const float ground = terrain.CostAt(waypoint.stance, waypoint.distance < 0 ? -1 : 1);
-        if (ground >= Terrain::impassable)
-            return Terrain::impassable;
-
-        const float lock = waypoint.curvature * rig.PlanningRadius();
-        const bool changesGear = before->distance * waypoint.distance < 0;
-        cost += (ground + fullLockCost * lock * lock) * length;
-        cost += changesGear ? gearChangeCost : steeringCost * std::abs(lock - before->curvature * rig.PlanningRadius());
-
-        if (const float leastSquared = startSpeed * startSpeed - 2 * hardBraking * driven; leastSquared > 1)
-            if (changesGear || rig.SpeedFor(waypoint.curvature) + 1 < std::sqrt(leastSquared))
-                cost += tooFastCost * (changesGear ? leastSquared : length);
-        driven += length;
-        before = &waypoint;
-    }
-    return cost;
+    const auto coversMiddle = [&](const Stance& stance) {
+        return rig.Hull(stance.bus).GapTo(goal.area) < bayMiddleMargin;
+    };
+    const bool leavesBay = goal.isBay && coversMiddle(from.end.stance) && !coversMiddle(trace.back().stance);
+    return tariff.CostOf(from.end, from.driven, trace) + (leavesBay ? failedParkingCost : 0);
 }
 
 Route Planner::RouteTo(int index) {
@@ -131,6 +133,7 @@ Route Planner::RouteTo(int index) {
         waypoints.insert(waypoints.begin(), trace.begin(), trace.end());
     }
     waypoints.insert(waypoints.begin(), nodes.front().end);
+    Smooth(waypoints, tariff);
     return MakeRoute(waypoints, terrain, goal.isBay ? 0 : SpeedPast(waypoints.back().stance));
 }
 

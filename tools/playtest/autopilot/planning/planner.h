@@ -2,6 +2,7 @@
 
 #include "playtest/autopilot/planning/cost_to_go.h"
 #include "playtest/autopilot/planning/moves.h"
+#include "playtest/autopilot/planning/tariff.h"
 
 #include <unordered_map>
 
@@ -33,6 +34,10 @@ private:
         bool operator<(const Candidate& other) const { return promise > other.promise; }
     };
 
+    static constexpr float crowdCellSize = 8; // metres
+
+    /// The node that reaches the goal.
+    std::optional<int> Search(size_t mostNodes);
     void Expand(int index);
     void TryMove(int index, const Move& move);
     void TryParking(int index, int direction);
@@ -44,14 +49,16 @@ private:
     const Terrain& terrain;
     const Rig& rig;
     Goal goal;
-    float startSpeed;
+    Tariff tariff;
     CostToGo costToGo;
+
+    float greed = 1;
     std::vector<Node> nodes;
     std::priority_queue<Candidate> frontier;
     /// The least cost at which each square has been reached, on each heading and in each gear.
     std::unordered_map<uint64_t, float> cheapest;
     /// How many nodes lie in each part of the town.
-    Grid<int> crowd{8};
+    Grid<int> crowd{crowdCellSize};
     Manoeuvre trace;
 };
 

@@ -4,8 +4,9 @@ namespace autopilot {
 namespace {
 
 // Costs.
-constexpr float strayingCost = 0.22f; // for each square metre of distance from the lane
-constexpr float offLaneCost = 1.2f;   // the most that that comes to, as in a yard or against the traffic
+constexpr float strayingCost = 0.35f; // for each square metre of distance from the lane
+constexpr float offLaneCost = 1.2f;   // the most that that comes to, as in a yard
+constexpr float wrongSideCost = 1.5f;
 constexpr float reversingCost = 3.5f;
 constexpr float pushingTrailerCost = 2;
 constexpr float overhangCost = 0.3f; // for each corner that sweeps a pavement
@@ -35,8 +36,11 @@ float Terrain::ReversingCost() const {
 
 float Terrain::LaneCost(Vec2 point, Vec2 forward, float slack) const {
     const auto lane = roads.LaneAt(point, forward);
-    const float astray = std::max((lane ? lane->distance : RoadMap::laneReach) - slack, 0.0f);
-    return 1 + std::min(strayingCost * astray * astray, offLaneCost);
+    const float distance = lane ? lane->distance : RoadMap::laneReach;
+    const float astray = std::max(distance - slack, 0.0f);
+    const auto oncoming = distance > RoadMap::laneReach / 2 ? roads.LaneAt(point, -forward) : std::nullopt;
+    const bool isOnWrongSide = oncoming && oncoming->distance < distance;
+    return 1 + std::min(strayingCost * astray * astray, offLaneCost) + (isOnWrongSide ? wrongSideCost : 0);
 }
 
 float Terrain::GroundCost(Vec2 axle, Vec2 forward, float halfTrack) const {
