@@ -27,6 +27,8 @@ void Animator::OnCreate() {
     for (const AnimationSet::Joint& joint : animations->joints)
         joints.push_back(Bind(joint.name));
     playing.insert(playing.begin(), {animations->start, &animations->states.at(animations->start)});
+    if (!startState.empty())
+        Play(startState);
 }
 
 Animator::BoundJoint Animator::Bind(const std::string& name) const {

@@ -11,6 +11,8 @@ namespace engine {
 class Animator : public Component {
 public:
     Asset<AnimationSet> animations;
+    /// Empty for the state with which the animations start.
+    std::string startState;
     float speed = 1;
     /// Goes on while the game is paused.
     bool unscaledTime = false;
@@ -59,7 +61,7 @@ private:
     std::vector<Playing> playing;
     std::map<Limb, LimbGoal> goals;
 
-    DESCRIBE(Animator, Component, animations, speed, unscaledTime, Play, Trigger, CurrentState)
+    DESCRIBE(Animator, Component, animations, startState, speed, unscaledTime, Play, Trigger, CurrentState)
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "foundation/ui/lists/level_list_maker.h"
 #include "foundation/widgets/tweens/ui_tween.h"
 #include "frontend/screens/levels/level_icon.h"
+#include "frontend/screens/levels/unlock_all_items_levels.h"
 
 using namespace engine;
 
@@ -35,6 +36,7 @@ void LevelSelect::OnFirstFrame() {
     CheckFreeModeIsUnlock();
     MakeIcons();
     InitLevels();
+    FreshUnlockAllItems();
     NotificationCenter::DefaultCenter().AddObserver(this, "FreshTaskText");
     FreshMapPosition();
     FreshStarNumber();
@@ -93,6 +95,11 @@ void LevelSelect::MakeIcons() {
 void LevelSelect::InitLevels() {
     for (size_t index = 0; index < levelItems.size(); ++index)
         datas[index]->isunlcok ? levelItems[index]->SetUnLock() : levelItems[index]->SetLock();
+}
+
+void LevelSelect::FreshUnlockAllItems() {
+    if (unlockAllLevels)
+        unlockAllLevels->SetLevelSelect(*this);
 }
 
 void LevelSelect::FreshMapPosition() {

@@ -7,6 +7,7 @@
 class LevelIcon;
 class LevelListMaker;
 class UITween;
+class UnlockAllItems_Levels;
 
 namespace engine {
 class Graphic;
@@ -24,6 +25,8 @@ public:
     /// Each icon shows the record of the same index.
     std::vector<engine::Ref<LevelIcon>> levelItems;
     RecordList<LevelDataRecord> datas;
+    /// May be none.
+    engine::Ref<UnlockAllItems_Levels> unlockAllLevels;
 
     // The task panel.
     engine::Ref<engine::Label> levelNumberText, levelNameText;
@@ -52,6 +55,7 @@ public:
     void CheckFreeModeIsUnlock();
     /// Locks or unlocks each icon as its record says.
     void InitLevels();
+    void FreshUnlockAllItems();
     /// Glides to the chosen level, and then marks it.
     void FreshMapPosition();
     void FreshMapPositionOver();
@@ -65,9 +69,9 @@ private:
     /// None only without levels.
     engine::Ref<LevelIcon> ChosenIcon() const;
 
-    DESCRIBE(LevelSelect, Component, maker, mapPanel, levelItems, datas, levelNumberText, levelNameText, Task1Text,
-             Task2Text, Task3Text, star_Main, star_Task1, star_Task2, wetherImage, wetherSprites, LockFreemodeImage,
-             redIcon, iconUiTween, tipText, tipTexts, destStar, nowStar, OnPlay, Back, OnCloseTaskPanel,
-             OnShowTipIconClick, OnHideTipIconClick, RreshModeState, CheckFreeModeIsUnlock, InitLevels,
-             FreshMapPosition, FreshMapPositionOver, FreshStarNumber, FreshTaskText)
+    DESCRIBE(LevelSelect, Component, maker, mapPanel, levelItems, datas, unlockAllLevels, levelNumberText,
+             levelNameText, Task1Text, Task2Text, Task3Text, star_Main, star_Task1, star_Task2, wetherImage,
+             wetherSprites, LockFreemodeImage, redIcon, iconUiTween, tipText, tipTexts, destStar, nowStar, OnPlay, Back,
+             OnCloseTaskPanel, OnShowTipIconClick, OnHideTipIconClick, RreshModeState, CheckFreeModeIsUnlock,
+             InitLevels, FreshUnlockAllItems, FreshMapPosition, FreshMapPositionOver, FreshStarNumber, FreshTaskText)
 };

@@ -12,6 +12,7 @@
 #include "foundation/ui/toggle_active.h"
 #include "foundation/widgets/tweens/ui_tween.h"
 #include "frontend/screens/maps/map_view_info.h"
+#include "frontend/unlocking/cash_payment.h"
 
 using namespace engine;
 
@@ -87,13 +88,8 @@ void SceneButton::OnBuy() {
 }
 
 void SceneButton::BuyYes() {
-    if (data->isunlcok)
-        return;
-    if (User().money < data->money)
-        return InfoWindowsCtrl::AddInfo(&Object(), "Not enough cash!\nDo you wanna buy some?", "GoShop");
-
-    User().money -= data->money;
-    Unlock();
+    if (!data->isunlcok && PayOrOfferShop(*this, data->money, "Not enough cash!\nDo you wanna buy some?"))
+        Unlock();
 }
 
 void SceneButton::Unlock() {
