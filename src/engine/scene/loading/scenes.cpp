@@ -87,6 +87,7 @@ void BringIn(PendingLoad& load, std::list<PendingLoad>& others) {
         state->activeName = load.name;
     }
 
+    LogInfo("Entering the scene \"{}\"", load.name);
     load.status->progress = 1;
     load.status->isDone = true;
     load.assembly.Install();

@@ -6,11 +6,12 @@
 #include "foundation/data/game_data_extensions.h"
 #include "foundation/data/main.h"
 #include "foundation/notifications/notification_center.h"
-#include "foundation/sceneflow/change_scene.h"
 #include "foundation/sceneflow/loading.h"
 #include "foundation/ui/info_windows_ctrl.h"
 #include "foundation/ui/toggle_active.h"
 #include "foundation/widgets/tweens/ui_tween.h"
+#include "frontend/rewards/ads/no_ad_available.h"
+#include "frontend/rewards/shop.h"
 #include "frontend/screens/maps/map_view_info.h"
 #include "frontend/unlocking/cash_payment.h"
 
@@ -102,9 +103,9 @@ void SceneButton::Unlock() {
 }
 
 void SceneButton::WhyNoAd() {
-    InfoWindowsCtrl::AddInfo(&Object(), InfoWindowsCtrl::notAdCheckinternet, "", true);
+    NoADAvailable::ShowTip();
 }
 
 void SceneButton::GoShop() {
-    ChangeScene::StartChange("Shop");
+    Shop::Visit();
 }

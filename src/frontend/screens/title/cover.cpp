@@ -1,4 +1,6 @@
 #include "frontend/screens/title/cover.h"
+#include "frontend/meters/oil_adder.h"
+#include "frontend/meters/pp_adder.h"
 
 #include "engine/audio/volumes.h"
 #include "engine/ui/controls/button.h"
@@ -24,6 +26,10 @@ void Cover::OnFirstFrame() {
     if (Volumes::Music() == 0.0f)
         music->SetOn(false);
     FreshStarNumber();
+
+    // The meters catch up with the time that the game was closed before any screen asks them.
+    OilAdder::GetSington();
+    PPAdder::GetSington();
 }
 
 void Cover::OnProMode() {
