@@ -29,8 +29,8 @@ void PartyBus::FreashPartyBusSurface() {
     Dress(body, record->nowpaint);
     Dress(wheel, record->nowwheel);
     if (VehicleController* vehicle = Get<VehicleController>()) {
-        vehicle->steerAngle = record->handl + record->handlAdd * record->nowLevel;
-        vehicle->maxSpeed = record->speed + record->speedAdd * record->nowLevel;
+        vehicle->steerAngle = record->HandlingAt(record->nowLevel);
+        vehicle->maxSpeed = record->SpeedAt(record->nowLevel);
         vehicle->SetEnabled(false);
         vehicle->SetEnabled(true);
     }

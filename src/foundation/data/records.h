@@ -65,6 +65,9 @@ struct CarRecord : IGameDataRecord {
     RECORD_FIELD(RecordList<ItemRecord>, paint_list);
     RECORD_FIELD(RecordList<ItemRecord>, wheel_list);
     RECORD_FIELD(RecordList<ItemRecord>, borad_list); // side rails
+
+    float SpeedAt(int level) const { return speed + speedAdd * level; }
+    float HandlingAt(int level) const { return handl + handlAdd * level; }
 };
 
 /// A level of the career.
