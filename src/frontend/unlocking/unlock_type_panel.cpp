@@ -4,7 +4,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/objects/extensity_method.h"
-#include "foundation/sceneflow/change_scene.h"
+#include "frontend/rewards/ads/no_ad_available.h"
+#include "frontend/rewards/shop.h"
 #include "frontend/unlocking/cash_payment.h"
 #include "services/analytics/analytics_event.h"
 #include "services/hub/sdk_manager.h"
@@ -104,7 +105,7 @@ void UnlockTypePanel::UnLockByWatchAd() {
     if (SDKManager::Instance()->IsRewardAdReady())
         SDKManager::Instance()->WatchRewardAd(this);
     else
-        InfoWindowsCtrl::AddInfo(&Object(), InfoWindowsCtrl::notAdCheckinternet, "", true);
+        NoADAvailable::ShowTip();
 }
 
 void UnlockTypePanel::UnLockByOnGift() {
@@ -112,7 +113,7 @@ void UnlockTypePanel::UnLockByOnGift() {
 }
 
 void UnlockTypePanel::GoShop() {
-    ChangeScene::StartChange("Shop");
+    Shop::Visit();
 }
 
 void UnlockTypePanel::OnRewardAdCompleted() {
