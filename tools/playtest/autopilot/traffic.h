@@ -6,7 +6,7 @@ class NpcCar;
 
 namespace autopilot {
 
-/// Watches the cars around the bus, and guesses that each will keep its lane and its speed.
+/// Watches the cars around the bus, and guesses that each will keep to its lane.
 class Traffic {
 public:
     Traffic(const RoadMap& roads, const Rig& rig);
@@ -17,23 +17,32 @@ public:
         bool isStanding;
     };
 
-    /// The first car that the bus would meet along the leg.
+    /// Where on the leg the bus must wait: behind a car, or short of a crossing car's path and out of every other's.
     std::optional<Hindrance> FirstOn(const Leg& leg) const;
     /// Those that are not moving, to plan a way round.
     std::vector<Footprint> Standing() const;
 
 private:
-    struct Car {
-        float speed;
-        /// Where it is now, and at each tick after that.
-        std::vector<Footprint> forecast;
+    /// Where a car is now, and at each tick after that; only the first for one that stands.
+    using Forecast = std::vector<Footprint>;
+
+    /// A place on the leg, with the metres and the seconds until the bus is there.
+    struct Passage {
+        Footprint hull;
+        float distance, time;
     };
 
-    static Car Foresee(const RoadMap& roads, const NpcCar& npc);
-    bool IsBehind(const Car& car, int direction) const;
+    /// Metres along the leg at which the bus comes into a car's path, leaves it, and would meet the car itself.
+    struct Encounter {
+        std::optional<float> entry, exit, meeting;
+    };
+
+    static Forecast Foresee(const RoadMap& roads, const NpcCar& npc);
+    std::vector<Passage> PassagesOn(const Leg& leg) const;
+    static Encounter Meet(std::span<const Passage> passages, std::span<const Footprint> forecast);
 
     const Rig& rig;
-    std::vector<Car> cars;
+    std::vector<Forecast> cars;
 };
 
 } // namespace autopilot

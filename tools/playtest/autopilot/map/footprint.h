@@ -32,6 +32,7 @@ struct Pose {
     float heading = 0;
 
     static Pose Of(const engine::Transform& transform);
+    static Pose Along(Vec2 position, Vec2 forward) { return {position, std::atan2(forward.x, forward.y)}; }
     Vec2 Forward() const { return {std::sin(heading), std::cos(heading)}; }
     /// After a distance, negative in reverse, along a circle; positive curvature lies to the right.
     Pose After(float distance, float curvature = 0) const;

@@ -36,7 +36,7 @@ void RoadMap::AddLane(const Node& lane) {
         stretches.ForEachNear(line, laneReach, [&](Cell cell) { stretches[cell].push_back(stretch); });
         constexpr float longStretch = 40; // metres
         if (stretch.length > longStretch && !lane.Get("isDrive", false))
-            sights.push_back({line.middle, std::atan2(line.forward.x, line.forward.y)});
+            sights.push_back(Pose::Along(line.middle, line.forward));
     }
 }
 

@@ -44,10 +44,9 @@ CostToGo::CostToGo(const Terrain& terrain, const Goal& goal, Vec2 start)
     const Footprint hull = terrain.rig.Hull({});
     const auto seed = [&](const Pose& bus) { ForEachAround(bus, [&](State state, float) { Offer(state, 0); }); };
     if (goal.isBay) {
-        const float heading = std::atan2(goal.area.forward.x, goal.area.forward.y);
-        seed(Pose{end, heading}.After(-hull.middle.y));
+        seed(Pose::Along(end, goal.area.forward).After(-hull.middle.y));
         if (goal.eitherWayRound)
-            seed(Pose{end, heading + glm::pi<float>()}.After(-hull.middle.y));
+            seed(Pose::Along(end, -goal.area.forward).After(-hull.middle.y));
         return;
     }
 

@@ -6,9 +6,9 @@ namespace autopilot {
 namespace {
 
 // Metres.
-constexpr float longestStride = 1;
+constexpr float longStride = 1;
 constexpr float straightLength = 2;
-constexpr float parkingStride = 0.5f;
+constexpr float shortStride = 0.6f;
 constexpr float shortestParking = 1.5f, longestParking = 26;
 constexpr float parkingReach = 2;
 /// By which either end of the bus may miss the middle line of a bay.
@@ -49,7 +49,7 @@ bool Move::Trace(const Rig& rig, const Stance& from, Manoeuvre& waypoints) const
     if (std::abs(curvature) * rig.PlanningRadius() > 1.01f)
         return false;
 
-    const int strides = std::ceil(length / (pushesTrailer ? parkingStride : longestStride));
+    const int strides = std::ceil(length / (pushesTrailer || std::abs(headingSteps) > 1 ? shortStride : longStride));
     waypoints.clear();
     for (int stride = 0; stride < strides; ++stride)
         Extend(rig, stride ? waypoints.back().stance : from, length * direction / strides, curvature, waypoints);
@@ -62,7 +62,7 @@ bool TraceParking(const Rig& rig, const Stance& from, const Goal& bay, int direc
         return false;
 
     const Vec2 forward = facesAlong ? bay.area.forward : -bay.area.forward;
-    const Pose end{bay.area.middle - forward * rig.HullOffset(), std::atan2(forward.x, forward.y)};
+    const Pose end = Pose::Along(bay.area.middle, forward).After(-rig.HullOffset());
     const auto left = [&](const Stance& stance) {
         return glm::dot(end.position - stance.bus.position, forward) * direction;
     };
@@ -73,10 +73,10 @@ bool TraceParking(const Rig& rig, const Stance& from, const Goal& bay, int direc
     waypoints.clear();
     Stance stance = from;
     while (left(stance) > parkingTolerance / 2) {
-        if (waypoints.size() * parkingStride > 2 * way)
+        if (waypoints.size() * shortStride > 2 * way)
             return false;
         const float curvature = CurvatureTowards(end, rig.Leader(stance, direction), direction, parkingReach);
-        Extend(rig, stance, std::min(parkingStride, left(stance)) * direction, curvature, waypoints);
+        Extend(rig, stance, std::min(shortStride, left(stance)) * direction, curvature, waypoints);
         stance = waypoints.back().stance;
     }
 

@@ -10,6 +10,13 @@ constexpr float tooFastCost = 60;    // for each metre
 
 constexpr float hardBraking = 3; // metres a second squared
 
+/// A bus that touches a wall must still be able to plan its way off it. After that it keeps a margin, which in a turn
+/// also covers what its corners sweep between one waypoint and the next.
+float LeastGap(const Waypoint& waypoint, float driven) {
+    constexpr float escape = 3, touching = -0.08f, margin = 0.1f, sweepPerRadian = 3; // metres
+    return driven < escape ? touching : margin + sweepPerRadian * std::abs(waypoint.distance * waypoint.curvature);
+}
+
 } // namespace
 
 float Tariff::CostOf(const Waypoint& from, float driven, std::span<const Waypoint> stretch) const {
@@ -18,7 +25,8 @@ float Tariff::CostOf(const Waypoint& from, float driven, std::span<const Waypoin
     const Waypoint* before = &from;
     for (const Waypoint& waypoint : stretch) {
         const float length = std::abs(waypoint.distance);
-        const float ground = terrain.CostAt(waypoint.stance, waypoint.distance < 0 ? -1 : 1);
+        const float ground =
+            terrain.CostAt(waypoint.stance, waypoint.distance < 0 ? -1 : 1, LeastGap(waypoint, driven));
         if (ground >= Terrain::impassable)
             return Terrain::impassable;
 

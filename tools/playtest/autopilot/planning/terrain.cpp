@@ -14,8 +14,6 @@ constexpr float closeCost = 2, tightCost = 30;
 
 // Metres.
 constexpr float comfortableGap = 0.9f, tightGap = 0.3f;
-/// A little below 0, so that a bus which touches a wall can still plan its way off it.
-constexpr float leastGap = -0.08f;
 constexpr float laneSlack = 0.35f;
 /// Between the ground under a wheel and under the middle of its axle: more is a quay's edge or a bank.
 constexpr float highestStep = 0.5f;
@@ -59,7 +57,7 @@ float Terrain::GroundCost(Vec2 axle, Vec2 forward, float halfTrack) const {
     return cost;
 }
 
-float Terrain::CostAt(const Stance& stance, int direction) const {
+float Terrain::CostAt(const Stance& stance, int direction, float leastGap) const {
     const float gap = GapAt(stance);
     if (gap < leastGap || (direction < 0 && std::abs(stance.bus.heading - stance.trailerHeading) > sharpestBend))
         return impassable;

@@ -14,7 +14,8 @@ struct Terrain {
     const Obstacles& obstacles;
     const Rig& rig;
 
-    float CostAt(const Stance& stance, int direction) const;
+    /// Impassable with less than the least gap, in metres, to an obstacle.
+    float CostAt(const Stance& stance, int direction, float leastGap = 0) const;
     /// Of a point that is driven over that way; `slack` is the metres by which it may miss a lane for nothing.
     float LaneCost(Vec2 point, Vec2 forward, float slack) const;
     float ReversingCost() const;
