@@ -16,9 +16,13 @@ public:
     engine::Ref<engine::SceneObject> nowConnetBody;
 
     void FreashPartyBusSurface();
+    /// The textures that it wears now.
+    engine::Asset<engine::Texture> Livery() const { return body->GetTexture("_MainTex"); }
+    engine::Asset<engine::Texture> WheelFace() const { return wheel->GetTexture("_MainTex"); }
 
 private:
     void OnCreate() override;
 
-    DESCRIBE(PartyBus, Component, body, wheel, CarName, borads, boradHolders, lan, nowConnetBody, FreashPartyBusSurface)
+    DESCRIBE(PartyBus, Component, body, wheel, CarName, borads, boradHolders, lan, nowConnetBody, FreashPartyBusSurface,
+             Livery, WheelFace)
 };
