@@ -2,6 +2,7 @@
 
 #include "engine/audio/sounds.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/data/main.h"
@@ -116,6 +117,17 @@ TEST_F(RouteMap, WeatherLeftToChanceHasNoPicture) {
 
     IconOf(1).OnClick();
     EXPECT_TRUE(screen->wetherImage->IsEnabled());
+}
+
+TEST_F(RouteMap, TheOfferOpensEveryLevelAndGoes) {
+    StoredSettings::SetInt("UserData_money", 6000);
+    Open();
+
+    ASSERT_TRUE(Click(*this, FindObject("AllLevels")->FindBelow<Button>()->Object()));
+    EXPECT_EQ(StoredSettings::Int("UserData_money"), 1000);
+    EXPECT_EQ(StoredSettings::Int("level20_isunlcok"), 1);
+    EXPECT_FALSE(IconOf(20).islock);
+    EXPECT_EQ(FindObject("AllLevels"), nullptr);
 }
 
 TEST_F(RouteMap, CanBeDraggedToEitherEnd) {

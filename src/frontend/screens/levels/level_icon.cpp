@@ -3,6 +3,7 @@
 #include "engine/audio/sounds.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/pointers/key_fingers.h"
 #include "foundation/data/main.h"
 #include "foundation/notifications/notification_center.h"
 #include "foundation/widgets/tweens/ui_tween.h"
@@ -30,13 +31,17 @@ void LevelIcon::OnClick() {
 }
 
 void LevelIcon::SetChoosed() {
-    bgImage->sprite = choosedbgSprite;
-    choosed = true;
+    ShowChoice(true);
 }
 
 void LevelIcon::SetUnChoosed() {
-    bgImage->sprite = nomalbgSprite;
-    choosed = false;
+    ShowChoice(false);
+}
+
+void LevelIcon::ShowChoice(bool chosen) {
+    choosed = chosen;
+    bgImage->sprite = chosen ? choosedbgSprite : nomalbgSprite;
+    key->SetEnabled(chosen);
 }
 
 void LevelIcon::SetLock() {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+class KeyPress;
 class Label;
 class UiImage;
 } // namespace engine
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::UiImage> bgImage;
     engine::Asset<engine::Texture> choosedbgSprite;
     engine::Asset<engine::Texture> nomalbgSprite;
+    /// Works only while this is the chosen icon.
+    engine::Ref<engine::KeyPress> key;
 
     int level = 0;
     int starCount = 0;
@@ -35,9 +38,10 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void ShowChoice(bool chosen);
     void ShowLock(bool locked);
 
     DESCRIBE(LevelIcon, Component, levelText, lockimage, starImage, starSprites, bgImage, choosedbgSprite,
-             nomalbgSprite, level, starCount, islock, isCompleted, choosed, OnClick, SetChoosed, SetUnChoosed, SetLock,
-             SetUnLock)
+             nomalbgSprite, key, level, starCount, islock, isCompleted, choosed, OnClick, SetChoosed, SetUnChoosed,
+             SetLock, SetUnLock)
 };
