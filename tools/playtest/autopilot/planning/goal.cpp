@@ -30,8 +30,13 @@ Goal Goal::At(const Transform& target) {
     Vec2 middle(0);
     for (Ref<ParkTriger> side : bay->Sides)
         middle += Footprint::Of(*Ref(side->Get<BoxCollider>())).middle / static_cast<float>(bay->Sides.size());
+    const Vec2 forward = Pose::Of(bay->Pose()).Forward();
+    float halfLength = 0;
+    for (Ref<ParkTriger> side : bay->Sides)
+        halfLength = std::max(halfLength, Footprint::Of(*side->Get<BoxCollider>()).GapTo({middle, forward}));
+
     const Vec2 centerSize = Footprint::Of(*Ref(bay->center->Get<BoxCollider>())).halfSize;
-    return {{middle, Pose::Of(bay->Pose()).Forward(), centerSize}, true, !bay->needDir};
+    return {{middle, forward, centerSize}, true, !bay->needDir, halfLength};
 }
 
 } // namespace autopilot

@@ -12,6 +12,8 @@ struct Goal {
     Footprint area;
     bool isBay = false;
     bool eitherWayRound = false;
+    /// Metres from the middle of a bay to its nearer end.
+    float halfLength = 0;
 
     /// The goal of a step of the level, or of a finishing line.
     static Goal At(const engine::Transform& target);

@@ -34,11 +34,30 @@ uint64_t SquareOf(const Waypoint& waypoint) {
     return square.x << 32 | square.y << 8 | heading << 1 | (waypoint.distance < 0);
 }
 
+/// A bay in whose middle the rig would be too close to something, as a trailer to a fence, is aimed at further along.
+Goal WithRoomToStand(Goal goal, const Terrain& terrain) {
+    constexpr float endMargin = 0.5f, stride = 0.25f; // metres
+    const Rig& rig = terrain.rig;
+    const float slack = goal.halfLength - rig.Hull({}).halfSize.y - endMargin;
+    const Pose middle = Pose::Along(goal.area.middle, goal.area.forward);
+    const auto gapAt = [&](float shift) {
+        return terrain.GapAt({middle.After(shift - rig.HullOffset()), middle.heading});
+    };
+
+    float best = 0;
+    for (float shift = stride; shift < slack; shift += stride)
+        for (const float candidate : {shift, -shift})
+            if (gapAt(candidate) > gapAt(best) + stride / 2)
+                best = candidate;
+    goal.area.middle = middle.After(best).position;
+    return goal;
+}
+
 } // namespace
 
 Planner::Planner(const Terrain& terrain, const Goal& goal)
-    : terrain(terrain), rig(terrain.rig), goal(goal), tariff{terrain, rig.Speed()},
-      costToGo(terrain, goal, rig.Now().bus.position) {}
+    : terrain(terrain), rig(terrain.rig), goal(WithRoomToStand(goal, terrain)), tariff{terrain, rig.Speed()},
+      costToGo(terrain, this->goal, rig.Now().bus.position) {}
 
 Route Planner::Plan() {
     for (const Attempt& attempt : attempts) {
