@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "foundation/widgets/stack/widget_manager.h"
+#include "frontend/garage/garage_displays.h"
 #include "frontend/garage/item_buy_button.h"
 #include "frontend/garage/item_list_ctrl.h"
 #include "frontend/garage/unlock_all_items_cars.h"
@@ -116,6 +117,25 @@ TEST_F(GarageTest, TheOfferOfAllBusesUnlocksThemAndGoes) {
 
     Enter(0);
     EXPECT_FALSE(garage->unlockAllCars->Object().IsActive());
+}
+
+TEST_F(GarageTest, TheOfferGoesWhenAnotherPurchaseHasLeftNothingLocked) {
+    Enter(0);
+    for (const auto& bus : garage->cars) {
+        EXPECT_TRUE(garage->unlockAllCars->Object().IsActive()) << bus->Key();
+        bus->isunlcok = true;
+        NotificationCenter::DefaultCenter().PostNotification(nullptr, "PurchaseRewardEvent");
+    }
+    EXPECT_FALSE(garage->unlockAllCars->Object().IsActive());
+}
+
+TEST_F(GarageTest, EveryBusHasANameAndCanBeHadForCash) {
+    Enter(0);
+    for (const auto& bus : garage->cars) {
+        EXPECT_TRUE(UnlockTypePanel::CoinUnlockAvailable(bus->unlockType.Get())) << bus->Key();
+        EXPECT_EQ(std::ranges::count(FindFirst<BusFacts>()->models, bus->Key(), &BusFacts::Model::key), 1)
+            << bus->Key();
+    }
 }
 
 TEST_F(GarageTest, BarsShowTheBusNowAndFullyUpgraded) {
