@@ -35,7 +35,8 @@ public:
 
     /// A tween that runs others one after another. It ends with its target.
     static Tween Sequence(const Entity& target);
-    /// Both add a step to a sequence. A step runs on the sequence's clock, and a sequence makes one pass.
+    /// Both add a step to a sequence, on whose clock it then runs. A step takes its start value and completes in the
+    /// sequence's first pass; further passes only repeat the motion, and cannot be incremental.
     Tween Next(Tween step) const;
     Tween NextPause(float seconds) const;
 

@@ -21,7 +21,13 @@ std::optional<double> TweenState::Advance(double frameTime) {
         return std::nullopt;
 
     const double playTime = std::max(elapsed - delay, 0.0);
-    const auto leftOver = steps.empty() ? AdvancePasses(playTime) : AdvanceSteps(std::min(frameTime, playTime));
+    const bool playsSteps = !steps.empty() && !begin;
+    auto leftOver = playsSteps ? AdvanceSteps(std::min(frameTime, playTime)) : AdvancePasses(playTime);
+    if (playsSteps && leftOver) {
+        JoinSteps();
+        if (passes != 1 && IsRunning())
+            leftOver = AdvancePasses(playTime);
+    }
     if (leftOver)
         Complete();
     return leftOver;
@@ -33,7 +39,10 @@ void TweenState::Finish() {
 
     for (size_t index = 0; index < steps.size(); ++index)
         steps[index]->Finish();
-    Show(std::max(passes, 1) - 1, 1);
+    if (!steps.empty())
+        JoinSteps();
+    if (steps.empty() || passes != 1)
+        Show(std::max(passes, 1) - 1, 1);
     Complete();
 }
 
@@ -50,6 +59,29 @@ std::optional<double> TweenState::AdvanceSteps(double frameTime) {
     return leftOver;
 }
 
+void TweenState::JoinSteps() {
+    std::erase_if(steps, [](const auto& step) { return !step->completed; });
+    seconds = 0;
+    for (const auto& step : steps)
+        seconds += static_cast<float>(step->Length());
+
+    ease = Ease::Linear;
+    begin = [this](bool) { return [this](float progress) { ShowStepsAt(progress * seconds); }; };
+}
+
+void TweenState::ShowStepsAt(double playTime) {
+    // Several steps may move the same value, so all are undone before those that have begun are done again.
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)->Show(0, 0);
+
+    for (const auto& step : steps) {
+        if (playTime + slack < step->delay)
+            return;
+        step->AdvancePasses(std::max(playTime - step->delay, 0.0));
+        playTime -= step->Length();
+    }
+}
+
 std::optional<double> TweenState::AdvancePasses(double playTime) {
     const int count = std::max(passes, 1);
     const double total = static_cast<double>(seconds) * count;
@@ -64,7 +96,7 @@ std::optional<double> TweenState::AdvancePasses(double playTime) {
 }
 
 void TweenState::Show(int pass, float share) {
-    if (!begin)
+    if (!begin || lifetime.IsOver())
         return;
 
     if (loopKind == LoopKind::BackAndForth && pass % 2 == 1)
@@ -78,6 +110,7 @@ void TweenState::Show(int pass, float share) {
         motion(progress);
     } catch (const std::exception& failure) {
         ReportFailure(lifetime.Owner(), failure);
+        begin = nullptr;
         Stop();
     }
 }
@@ -86,7 +119,7 @@ void TweenState::Complete() {
     if (!IsRunning())
         return;
 
-    ended = true;
+    ended = completed = true;
     if (completion && !listener.IsOver())
         Guarded(listener.Owner(), completion);
 }

@@ -48,6 +48,11 @@ struct TweenState {
 
 private:
     std::optional<double> AdvanceSteps(double frameTime);
+    /// Turns the steps that have been played into one motion, which further passes can show at any point.
+    void JoinSteps();
+    void ShowStepsAt(double playTime);
+    /// In seconds, with its delay and all its passes.
+    double Length() const { return delay + static_cast<double>(seconds) * std::max(passes, 1); }
     std::optional<double> AdvancePasses(double playTime);
     void Show(int pass, float share);
     void Complete();
@@ -55,6 +60,7 @@ private:
     Tween::Motion motion;
     double elapsed = 0;
     bool ended = false;
+    bool completed = false;
 };
 
 } // namespace engine

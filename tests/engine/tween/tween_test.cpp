@@ -94,6 +94,25 @@ TEST_F(TweenTest, ASequenceRunsItsStepsInTurnAndCanBeFinishedAtOnce) {
     EXPECT_EQ(notes, "012");
 }
 
+TEST_F(TweenTest, ASequenceLoopsAsAWhole) {
+    // Up to 10, a pause, and on to 30, looked at every 0.5 s of the second pass.
+    using Values = std::vector<float>;
+    for (const auto& [kind, values] : {std::pair{LoopKind::Restart, Values{5, 10, 10, 10, 20, 30}},
+                                       {LoopKind::BackAndForth, Values{20, 10, 10, 10, 5, 0}}}) {
+        value = 0;
+        notes.clear();
+        const Tween loop = Tween::Sequence(object).Passes(2, kind).Then(nullptr, Note('2'));
+        loop.Next(Slide(10, 1).Then(nullptr, Note('1'))).NextPause(0.5f).Next(Slide(30, 1).After(0.5f));
+        Pass(3);
+        for (const float expected : values) {
+            EXPECT_EQ(notes, "1");
+            Pass(0.5);
+            EXPECT_NEAR(value, expected, 0.01) << ToText(kind);
+        }
+        EXPECT_EQ(notes, "12");
+    }
+}
+
 TEST_F(TweenTest, TurnsGoTheShortWayUnlessToldOtherwise) {
     for (auto [kind, halfway] :
          {std::pair{TurnKind::Shortest, 340.0}, {TurnKind::Full, 160}, {TurnKind::AddLocally, 170}}) {

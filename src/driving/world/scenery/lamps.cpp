@@ -1,7 +1,7 @@
 #include "driving/world/scenery/lamps.h"
 
-#include "driving/world/scenery/color_path.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
 
 using namespace engine;
 
@@ -14,8 +14,7 @@ void LightChange::OnFirstFrame() {
     constexpr float stepTime = 0.5f; // seconds
 
     slight = Get<Light>();
-    const auto show = [light = slight](Color color) { light->color = color; };
-    TweenThroughColors(*slight, {slight->color, colors::red, colors::green, colors::blue}, stepTime, Ease::QuadOut,
-                       show)
-        .Passes(Tween::forever, LoopKind::BackAndForth);
+    const Tween cycle = Tween::Sequence(*slight).Passes(Tween::forever, LoopKind::BackAndForth);
+    for (const Color color : {colors::red, colors::green, colors::blue})
+        cycle.Next(TweenField(*slight, slight->color, color, stepTime));
 }

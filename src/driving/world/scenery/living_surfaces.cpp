@@ -1,7 +1,7 @@
 #include "driving/world/scenery/living_surfaces.h"
 
-#include "driving/world/scenery/color_path.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
 
 using namespace engine;
 
@@ -12,12 +12,10 @@ Asset<Material> OwnMaterialOf(const Component& component) {
     return material ? material : throw DeadReference();
 }
 
-/// From the material's own colour through the given ones.
-Tween TweenMaterial(const Component& owner, const Asset<Material>& material, std::vector<Color> path, float stepSeconds,
-                    Ease ease) {
-    path.insert(path.begin(), material->GetColor("_Color"));
-    return TweenThroughColors(owner, path, stepSeconds, ease,
-                              [material](Color color) { material->SetColor("_Color", color); });
+Tween TweenMaterial(const Component& owner, const Asset<Material>& material, Color end, float seconds) {
+    const auto get = [=] { return material->GetColor("_Color"); };
+    const auto set = [=](Color color) { material->SetColor("_Color", color); };
+    return TweenValue(owner, get, set, end, seconds);
 }
 
 } // namespace
@@ -29,7 +27,9 @@ void ColorDoor::OnFirstFrame() {
     constexpr float flashTime = 0.3f; // seconds
 
     mat = OwnMaterialOf(*this);
-    TweenMaterial(*this, mat, {red, green, yellow}, flashTime, Ease::Linear).Passes(Tween::forever);
+    const Tween cycle = Tween::Sequence(*this).Passes(Tween::forever);
+    for (const Color color : {red, green, yellow})
+        cycle.Next(TweenMaterial(*this, mat, color, flashTime).Eased(Ease::Linear));
 }
 
 void Pai::OnFirstFrame() {
@@ -37,7 +37,7 @@ void Pai::OnFirstFrame() {
     constexpr float pulseTime = 0.8f; // seconds
 
     mat = OwnMaterialOf(*this);
-    TweenMaterial(*this, mat, {dimmed}, pulseTime, Ease::SineInOut).Passes(Tween::forever, LoopKind::BackAndForth);
+    TweenMaterial(*this, mat, dimmed, pulseTime).Eased(Ease::SineInOut).Passes(Tween::forever, LoopKind::BackAndForth);
 }
 
 void ParkTextrues::OnFirstFrame() {
