@@ -14,5 +14,5 @@ public:
     /// For authoring: takes the view that the scene's follow camera shows now.
     void ReadNowCameraData();
 
-    DESCRIBE(OverrideKavoCamera, Component, cameraName, cameraData, ReadNowCameraData)
+    DESCRIBE(OverrideKavoCamera, Component, cameraName, cameraData, ReadNowCameraData, OverrideTargetData)
 };

@@ -76,5 +76,5 @@ private:
     DESCRIBE(SmoothFollow, Component, updateType, target, nowFollowData, crossWallOffset, cameraList, wantAngle,
              wantPosition, jumpangleOffset, AnchorPoint, sfdsave, fixPosition, oldSpeed, targetSpeed, nextTarget,
              oldDistance, rayKeepTime, isShaking, FadeChange, FadeChange2, ShakeOver, ChangeTargetAtNext,
-             ChangeTargetNow)
+             ChangeTargetNow, UpdateCamera, FixPosition)
 };

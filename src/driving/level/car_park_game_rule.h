@@ -140,5 +140,7 @@ private:
              level, time, decreaseTime, s1Time, s2Time, s3Time, isFreeMode, isFail, arrowLookOther, nowCameraName,
              nowCameraIndex, nowMuiscIndex, hasClickNextLevel, nowLevelData, outcome, ShowPause, HidePause, OnMenu,
              OnLevelSelect, OnReset, OnNextLevel, OnResetPosition, AddLevelId, CameraNextChange, ChangeCameraByName,
-             MissionComplete, CarDead, PlayNextMuisc)
+             MissionComplete, CarDead, PlayNextMuisc, ResetCamera, ChangeGetOnBusCamera, ChangeBackCameraFar,
+             ChangeBackCameraNear, ChangeBackCameraAngle45, ChangeBackCameraAngle0, CompleteInGameMission,
+             FailInGameMission, ChangeToLookMain, ChangeToLookOther, StorePosition)
 };

@@ -47,5 +47,5 @@ public:
     DESCRIBE(InGameMission, Component, missionInfos, levelData, mainTarget, othertarget, nowCarspeed, openLeftFlashTime,
              openRightFlashTime, doubleFlashKeepTime, swperKeepTime, firstCameraKeepTime, maxSpeedKeepTime,
              isInCanNotHitTrigger, npcHitTimes, totalHitTimes, totalRunDistance, arrowCtrlKeeptime, wheelCtrlKeepTime,
-             gravityCtrlKeepTime, parkFailTimes)
+             gravityCtrlKeepTime, parkFailTimes, AddHit, AddNpcHit)
 };

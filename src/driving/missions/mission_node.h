@@ -43,5 +43,5 @@ private:
     bool isStarting = false;
 
     DESCRIBE(MissionNode, EasyPrefabExData, isParent, isParallel, isAutoComplete, isCompleteParent, nodeName, isActive,
-             jumpType, JumpTo, MissionStart, MissionComplete)
+             jumpType, JumpTo, MissionStart, MissionComplete, MissionInit, MissionJump)
 };

@@ -57,5 +57,6 @@ private:
     float steering = 0, throttle = 0, brake = 0;
 
     DESCRIBE(VehicleController, Component, frontWheels, rearWheels, drivetrain, maxSpeed, steerAngle, braking,
-             crashClips, minimumCollisionForce, canControl, speed, engineRunning, engineRpm, ToggleEngine)
+             crashClips, minimumCollisionForce, canControl, speed, engineRunning, engineRpm, ToggleEngine,
+             AddPersonScream)
 };

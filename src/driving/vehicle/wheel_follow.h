@@ -12,5 +12,5 @@ public:
 private:
     void OnFrame() override;
 
-    DESCRIBE(WheelFollow, Component, wheel, pos)
+    DESCRIBE(WheelFollow, Component, wheel, pos, rot)
 };

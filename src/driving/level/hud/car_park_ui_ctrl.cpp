@@ -66,12 +66,12 @@ void CarParkUICtrl::OpenWin() {
     UITween::ShowTween("win");
 }
 
-void CarParkUICtrl::SetWinInfo(int starAmount, int timeAmount, std::string_view starFormula,
-                               std::string_view timeFormula, int personBonus) {
+void CarParkUICtrl::SetWinInfo(int starAmount, int timeAmount, std::string_view starsInfo, std::string_view timeFormula,
+                               int personBonus) {
     starBonue->SetText(ToText(starAmount));
     timeBonus->SetText(ToText(timeAmount));
     totalBonus->SetText(ToText(personBonus + starAmount + timeAmount));
-    starInfo->SetText(starFormula);
+    starInfo->SetText(starsInfo);
     timeInfo->SetText(timeFormula);
 }
 

@@ -36,7 +36,7 @@ public:
     void ClosePause();
     void OpenFail();
     void OpenWin();
-    void SetWinInfo(int starAmount, int timeAmount, std::string_view starFormula, std::string_view timeFormula,
+    void SetWinInfo(int starAmount, int timeAmount, std::string_view starsInfo, std::string_view timeFormula,
                     int personBonus);
     void SetGoodInfo(int goodNumber, std::string_view formula);
     /// Makes the steering controls take up the layout that the player has chosen.
@@ -53,5 +53,5 @@ private:
 
     DESCRIBE(CarParkUICtrl, Component, gameRule, missionInfoUI, gameTimeText, bestTime, infoText, failInfoText, pause,
              win, fail, starBonue, timeBonus, goodsBonus, totalBonus, starInfo, timeInfo, goodInfo, blackmask,
-             cameraButtons, isShowFail, FreashCtrl)
+             cameraButtons, isShowFail, FreashCtrl, ShowInfo, OpenPause, ClosePause, OpenFail, OpenWin)
 };

@@ -42,5 +42,5 @@ private:
     engine::UiRect& Bar() const;
 
     DESCRIBE(MissionInfoUI, Component, keepTime, infoList, isCanUse, showPosition, hidePosition, SuccessImage,
-             FailImage, infoText, SetShowPosition, SetHidePosition)
+             FailImage, infoText, SetShowPosition, SetHidePosition, Show, HideBar, HideOver)
 };

@@ -25,5 +25,5 @@ private:
 
     static inline engine::StaticRef<NodeCalculate> instance;
 
-    DESCRIBE(NodeCalculate, Component, instance, sum, currnum, showtext)
+    DESCRIBE(NodeCalculate, Component, instance, sum, currnum, showtext, SumNode, NodeChange, UpdateShowNode)
 };

@@ -59,5 +59,5 @@ private:
     float targetSpeed = 0; // metres a second
 
     DESCRIBE(ParkArea, Component, Sides, center, angle, time, completeTime, progress, succeed, parkinfo,
-             ParkCompleteSendMessge, needDir, bar)
+             ParkCompleteSendMessge, needDir, bar, targetSpeed)
 };

@@ -92,5 +92,5 @@ private:
     template <class T>
     void Store(const EasyPrefabsStringData& record, const std::optional<T>& value);
 
-    DESCRIBE(EasyPrefabExData, Component, dataList)
+    DESCRIBE(EasyPrefabExData, Component, dataList, GetExData)
 };

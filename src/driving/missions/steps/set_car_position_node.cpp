@@ -2,8 +2,6 @@
 
 #include "driving/level/car_park_game_rule.h"
 #include "driving/vehicle/vehicle_controller.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/physics/wheel_collider.h"
 #include "foundation/data/mode_info.h"
 
 using namespace engine;
@@ -30,6 +28,9 @@ void SetCarPositionNode::OnFrame() {
 
     doOnce = false;
     userCar = &rule->userCar->Object();
+    userCarRigidbody = userCar->Get<RigidBody>();
+    std::ranges::copy(userCar->FindAllBelow<WheelCollider>(), std::back_inserter(wheelColliders));
+
     rule->DropBusAt(Pose().Position(), Pose().Angles());
     SetWheelsEnabled(false);
     if (ModeInfo::GetSington()->IsFreeMode())
@@ -43,7 +44,7 @@ void SetCarPositionNode::Reset() {
 }
 
 void SetCarPositionNode::SetWheelsEnabled(bool enable) {
-    for (WheelCollider* wheel : userCar->FindAllBelow<WheelCollider>())
+    for (const Ref<WheelCollider> wheel : wheelColliders)
         wheel->SetEnabled(enable);
-    Ref(userCar->Get<RigidBody>())->Halt();
+    userCarRigidbody->Halt();
 }

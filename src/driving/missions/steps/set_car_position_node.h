@@ -1,6 +1,8 @@
 #pragma once
 
 #include "driving/missions/mission_node.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/wheel_collider.h"
 
 /// The first step of every script, and the only one that starts itself: drops the bus onto its place.
 class SetCarPositionNode : public MissionNode {
@@ -22,6 +24,8 @@ private:
     void SetWheelsEnabled(bool enable);
 
     engine::Ref<engine::SceneObject> userCar;
+    engine::Ref<engine::RigidBody> userCarRigidbody;
+    std::vector<engine::Ref<engine::WheelCollider>> wheelColliders;
 
-    DESCRIBE(SetCarPositionNode, MissionNode, view, startDoonce, doOnce)
+    DESCRIBE(SetCarPositionNode, MissionNode, view, startDoonce, doOnce, userCar, userCarRigidbody, wheelColliders)
 };

@@ -11,8 +11,10 @@ public:
     /// A picture that leans with the device, to show how far it is tilted; optional.
     engine::Ref<engine::Transform> picture;
 
+    float valueAxis() const { return Value(); }
+
 private:
     void OnFrame() override;
 
-    DESCRIBE(AccelerometerAxis, AxisControl, gyroTiltMultiplier, picture)
+    DESCRIBE(AccelerometerAxis, AxisControl, gyroTiltMultiplier, picture, valueAxis)
 };

@@ -19,6 +19,8 @@ public:
     /// The button pressed last, which wins while both are held.
     float lastDir = 0;
 
+    float m_Axis() const { return Value(); }
+
     void OnAddDown(engine::SceneObject* button);
     void OnAddUp(engine::SceneObject* button);
     void OnSubDown(engine::SceneObject* button);
@@ -29,5 +31,5 @@ private:
     void OnFrame() override;
 
     DESCRIBE(MobileButtonDirHandle, AxisControl, addButton, subButton, responseSpeed, axisValue, returnToCentreSpeed,
-             isDown, nowValue, isAdd, isSub, lastDir, OnAddDown, OnAddUp, OnSubDown, OnSubUp)
+             isDown, nowValue, isAdd, isSub, lastDir, OnAddDown, OnAddUp, OnSubDown, OnSubUp, m_Axis)
 };

@@ -17,6 +17,8 @@ public:
     float dir = 0;    // the same as a share of full lock
     bool isDraging = false;
 
+    float valueAxis() const { return Value(); }
+
     void OnPressed(const engine::Pointer& pointer) override;
     void OnDragged(const engine::Pointer& pointer) override;
     void OnReleased(const engine::Pointer& pointer) override;
@@ -31,5 +33,5 @@ private:
     engine::Vec2 DirectionTo(const engine::Pointer& pointer);
 
     DESCRIBE(SteeringWheel, AxisControl, m_MaxSteerAngle, m_BackSpeed, savePosition, newDir, oldDir, zAngle, dir,
-             isDraging)
+             isDraging, valueAxis)
 };

@@ -68,5 +68,6 @@ private:
 
     DESCRIBE(MiniMap, Component, single, points, limits, map, center, drager, scale, centeroffset, followPlayer,
              isAngleFollowPlayer, setTimeScale, useRange, range, closeButton, oldPos, oldSize, isOpen, rectTransform,
-             closePanel, openButton, OpenBigMap, CloseBigMap, OnClose)
+             closePanel, openButton, OpenBigMap, CloseBigMap, OnClose, FreashPoints, OpenOver, AddPoint, RemovePoint,
+             AddMapKuai)
 };

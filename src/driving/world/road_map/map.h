@@ -39,5 +39,5 @@ private:
     void GatherRenderers();
     void SetDrawn(bool drawn);
 
-    DESCRIBE(Map, Component, easy, medium, hard, list, mapDatas, is90, outMapVec, SetVisibal, SetDisVisibal)
+    DESCRIBE(Map, Component, easy, medium, hard, list, mapDatas, is90, outMapVec, SetVisibal, SetDisVisibal, BatchObj)
 };

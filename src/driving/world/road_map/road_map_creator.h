@@ -52,5 +52,5 @@ private:
     DESCRIBE(RoadMapCreator, Component, autoCreat, maps, easyCount, mediumCount, hardCount, easyCountSave,
              mediumCountSave, hardCountSave, startMap, endMap, mapIndex, loadmap, nowIndex, nowVec, roadNumber,
              mapsName, mapsPosition, mapsAnlge, startMapPosition, endMapPosition, startMapAngle, endMapAngle, BestTime,
-             weather, CrearWorld, Clear, CreatLevel, LoadLevel, SaveLevel)
+             weather, CrearWorld, Clear, CreatLevel, LoadLevel, SaveLevel, CreatOne)
 };

@@ -40,7 +40,7 @@ private:
     bool hasSafePoint = false;
 
     DESCRIBE(EasyTrafficSystem, Component, roads, cars, creatPointDistance, npcList, maxNpc, canUse, oldCarPosition,
-             oldCarAngle, CreatPoints, ClearPoints)
+             oldCarAngle, CreatPoints, ClearPoints, SetCanUse, SetAllRoadNoActive, IntOldPosition, CreatCar)
 };
 
 /// A spawn point. It offers a car when the bus's traffic zone reaches it, and becomes the safe point when the bus
@@ -60,5 +60,5 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerLeave(engine::Collider& other) override;
 
-    DESCRIBE(CreatCarTrigger, Component, rootSystem, target, occupyCars)
+    DESCRIBE(CreatCarTrigger, Component, rootSystem, target, occupyCars, ClearEmpty)
 };
