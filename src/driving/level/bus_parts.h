@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 
-// How the zones of a level know the player's bus.
+// How zones and collisions know the player's bus, and the traffic.
 
 /// The trigger box that stands for the bus's outline.
 inline bool IsDetectionBox(const engine::Collider& collider) {
@@ -16,4 +16,8 @@ inline bool IsBusBody(const engine::Collider& collider) {
 /// The wide trigger around the bus inside which traffic lives.
 inline bool IsTrafficZone(const engine::Collider& collider) {
     return collider.Object().name == "CarMainTrigger";
+}
+
+inline bool IsTrafficCar(const engine::Collider& collider) {
+    return collider.Object().Layer() == engine::Layers::Named("NpcCar");
 }

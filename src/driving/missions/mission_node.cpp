@@ -70,7 +70,6 @@ void MissionNode::AddTarget(bool isSideTarget) {
 }
 
 void MissionNode::RemoveTarget(bool isSideTarget) {
-    // Only one entry goes, since a step that loops to itself has been listed again by now.
     std::vector<Ref<Transform>>& targets = CarParkGameRule::single->ingameMission->Targets(isSideTarget);
     if (const auto entry = std::ranges::find(targets, Ref(&Pose())); entry != targets.end())
         targets.erase(entry);

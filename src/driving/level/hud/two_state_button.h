@@ -19,6 +19,8 @@ public:
     void ChangeToSelect() { ChangeTo(1); }
     void ChangeTo(int id);
 
+    void ShowSelected(bool selected) { selected ? ChangeToSelect() : ChangeToNormal(); }
+
 private:
     engine::UiImage& Show(int id);
 

@@ -3,6 +3,7 @@
 #include "driving/vehicle/cab/car_machine_ctrl.h"
 
 #include "driving/cameras/smooth_follow.h"
+#include "driving/level/bus_parts.h"
 #include "driving/level/car_park_game_rule.h"
 #include "driving/level/in_game_mission.h"
 #include "engine/audio/volumes.h"
@@ -31,6 +32,11 @@ constexpr float wheelRate = 300;       // degrees a second
 constexpr float hissBelow = 1, hissArmedAbove = 2;
 constexpr float hardHit = 5;
 
+constexpr float shakeTime = 0.5f;  // seconds
+constexpr float shakeStrength = 1; // metres
+constexpr int shakeJolts = 50;     // a second
+constexpr float shakeScatter = 90; // degrees
+
 float BrakePedal() {
     return VirtualAxis::Read(AxisLayer::Main, "Jump");
 }
@@ -57,10 +63,7 @@ void CarMachineCtrl::OnFirstFrame() {
 
 void CarMachineCtrl::OnFrame() {
     ShowGearAndBrake();
-    if (carController->engineRunning)
-        ui->engineButton->ChangeToSelect();
-    else
-        ui->engineButton->ChangeToNormal();
+    ui->engineButton->ShowSelected(carController->engineRunning);
     MakeSounds();
     ShowInstruments();
     TurnSteeringWheel();
@@ -131,12 +134,8 @@ void CarMachineCtrl::OnCollision(const Collision& collision) {
         return;
 
     const CarParkGameRule& rule = *CarParkGameRule::single;
-    rule.followCamera->ShakeCamera(0.5f, 1, 50, 90, false);
-
-    InGameMission& tasks = *rule.ingameMission;
-    if (!tasks.isInCanNotHitTrigger)
-        return;
-    ++tasks.totalHitTimes;
-    if (collision.other.Object().Layer() == Layers::Named("NpcCar"))
-        ++tasks.npcHitTimes;
+    rule.followCamera->ShakeCamera(shakeTime, shakeStrength, shakeJolts, shakeScatter, false);
+    rule.ingameMission->AddHit();
+    if (IsTrafficCar(collision.other))
+        rule.ingameMission->AddNpcHit();
 }

@@ -13,13 +13,6 @@ constexpr float wiperStroke = 0.5f;
 
 constexpr float wiperSweep = 84; // degrees
 
-void ShowSelected(TwoStateButton& button, bool selected) {
-    if (selected)
-        button.ChangeToSelect();
-    else
-        button.ChangeToNormal();
-}
-
 } // namespace
 
 void CarMachineCtrl::BindSwitches() {
@@ -63,9 +56,9 @@ void CarMachineCtrl::ShowIndicators(bool lit) {
     };
     showSide(*leftBackLight, *leftFlashUiLight, shown & leftIndicator);
     showSide(*rightBackLight, *rightFlashUiLight, shown & rightIndicator);
-    ShowSelected(*ui->leftFlashButton, shown == leftIndicator);
-    ShowSelected(*ui->rightFlashButton, shown == rightIndicator);
-    ShowSelected(*ui->twoFlashButton, shown == hazardLights);
+    ui->leftFlashButton->ShowSelected(shown == leftIndicator);
+    ui->rightFlashButton->ShowSelected(shown == rightIndicator);
+    ui->twoFlashButton->ShowSelected(shown == hazardLights);
 }
 
 void CarMachineCtrl::OnCarLight() {
@@ -85,7 +78,7 @@ void CarMachineCtrl::ShowHeadLightSigns() {
 
 void CarMachineCtrl::OnSwper() {
     swperOn = !swperOn;
-    ShowSelected(*ui->wiperButton, swperOn);
+    ui->wiperButton->ShowSelected(swperOn);
 
     for (auto [arm, sweep] : {std::pair(swperRight, -wiperSweep), std::pair(swperLeft, wiperSweep)}) {
         // An arm that is still on its way back would otherwise sweep for ever from where it happens to be.
@@ -108,7 +101,7 @@ void CarMachineCtrl::OnEngineStart() {
 
 void CarMachineCtrl::OnNextAudio() {
     const std::string track = CarParkGameRule::single->PlayNextMuisc();
-    ShowSelected(*ui->audioButton, !track.empty());
+    ui->audioButton->ShowSelected(!track.empty());
     ui->audioMusicText->Object().SetActive(!track.empty());
     if (track.empty()) {
         radioui->StopPlay();

@@ -1,12 +1,13 @@
 #include "driving/world/passengers/hand_up.h"
 
+#include "driving/level/bus_parts.h"
 #include "driving/missions/stops/get_on_bus_node.h"
 #include "engine/physics/collider.h"
 
 using namespace engine;
 
 void HandUP::OnTriggerEnter(Collider& other) {
-    if (other.Object().tag != "Player" || !HandUpFlag)
+    if (!IsBusBody(other) || !HandUpFlag)
         return;
 
     person = getOnBusNode->getInList;
@@ -17,6 +18,6 @@ void HandUP::OnTriggerEnter(Collider& other) {
 }
 
 void HandUP::OnTriggerLeave(Collider& other) {
-    if (other.Object().tag == "Player")
+    if (IsBusBody(other))
         HandUpFlag = true;
 }

@@ -90,7 +90,7 @@ void CreatCarTrigger::GetTarget(Spline& road, float parameter) {
 
 void CreatCarTrigger::OnTriggerEnter(Collider& other) {
     const Ref<SceneObject> visitor = &other.Object();
-    if (visitor->Layer() == Layers::Named("NpcCar") && std::ranges::count(occupyCars, visitor) == 0)
+    if (IsTrafficCar(other) && std::ranges::count(occupyCars, visitor) == 0)
         occupyCars.push_back(visitor);
 
     if (IsTrafficZone(other)) {

@@ -1,16 +1,9 @@
 #include "driving/world/weather/no_rain_trigger.h"
 
+#include "driving/level/bus_parts.h"
 #include "engine/physics/collider.h"
 
 using namespace engine;
-
-namespace {
-
-bool IsBus(const Collider& collider) {
-    return collider.Object().name == "ParkCube";
-}
-
-} // namespace
 
 void NoRainTrigger::OnCreate() {
     if (!sceneChanger)
@@ -18,11 +11,11 @@ void NoRainTrigger::OnCreate() {
 }
 
 void NoRainTrigger::OnTriggerEnter(Collider& other) {
-    if (IsBus(other) && sceneChanger)
+    if (IsDetectionBox(other) && sceneChanger)
         sceneChanger->StopRain();
 }
 
 void NoRainTrigger::OnTriggerLeave(Collider& other) {
-    if (IsBus(other) && sceneChanger)
+    if (IsDetectionBox(other) && sceneChanger)
         sceneChanger->StartRain();
 }
