@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
 
 // How zones and collisions know the player's bus, and the traffic.
 

@@ -2,7 +2,9 @@
 #include "driving/level/hud/mission_arrow.h"
 #include "driving/level/hud/mission_info_ui.h"
 #include "driving/level/hud/node_calculate.h"
+#include "driving/level/hud/tip.h"
 #include "driving/level_test.h"
+#include "driving/world/minimap/mini_map.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/data/main.h"
@@ -68,7 +70,12 @@ TEST_F(LevelRule, OnlyTheFirstOutcomeCountsAndNothingResumesBehindItsPanel) {
     Rule().CarDead();
     Rule().time = 0;
     Rule().HidePause();
-    Pass(5);
+    MiniMap::single->CloseBigMap();
+    Make<Tip>("components: {Tip: }");
+    Pass(1.1);
+    Tap(*this, {1, 1});
+    Pass(4);
+    EXPECT_EQ(FindFirst<Tip>(), nullptr);
     EXPECT_EQ(Cash(), cash);
     EXPECT_TRUE(Hud().win->IsActive());
     EXPECT_FALSE(Hud().fail->IsActive());
@@ -101,6 +108,63 @@ TEST_F(LevelRule, TheClockRunsOutOnlyWhileItCounts) {
     EXPECT_TRUE(Hud().fail->IsActive());
 }
 
+TEST_F(LevelRule, TheMarkShowsTheTimeThatStillEarnsTheNextStar) {
+    Play();
+    const float forThree = Rule().nowLevelData()->g3st, forTwo = Rule().nowLevelData()->g2st;
+    for (const auto& [timeLeft, mark] : {std::pair{forThree + 1, forThree}, {forThree, forTwo}, {forTwo, 0}}) {
+        Rule().time = timeLeft;
+        Frames(2);
+        EXPECT_EQ(Hud().bestTime->Text(), CarParkUICtrl::GetTimeString(mark));
+    }
+}
+
+TEST_F(LevelRule, WithoutControlThereIsNoPauseNoOtherViewAndNoReset) {
+    Play();
+    PutBus({50, 0, 0});
+    Rule().HoldForStop(true);
+    Rule().ShowPause();
+    Rule().CameraNextChange();
+    Rule().OnResetPosition();
+
+    EXPECT_FALSE(Hud().pause->IsActive());
+    EXPECT_EQ(Rule().nowCameraIndex, 0);
+    EXPECT_NEAR(Bus().Pose().Position().x, 50, 0.1);
+}
+
+TEST_F(LevelRule, NextLevelGoesOnOnceAndEndsAtTheTitle) {
+    for (const char* scene : {"Garage", "Cover"})
+        WriteContent(fmt::format("scenes/{}.yaml", scene), "[]");
+
+    const int last = static_cast<int>(GameDataExtensions::GetKeysList<LevelDataRecord>().size());
+    WriteContent(fmt::format("templates/Level/Level{}.yaml", last), "from: Steps/Start");
+    for (const auto& [level, next, scene] : {std::tuple{1, 2, "Garage"}, {last, last, "Cover"}}) {
+        Main::Sington()->GetUserData()->nowlevel = level;
+        Play();
+        Rule().MissionComplete();
+        Pass(2.1);
+        Rule().OnNextLevel();
+        Rule().OnNextLevel();
+        Pass(8);
+
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+        EXPECT_EQ(StoredSettings::Int("UserData_nowlevel"), next);
+        EXPECT_EQ(Clock::TimeScale(), 1);
+    }
+}
+
+TEST_F(LevelRule, AWinTellsOfFreeRideOnlyWhileItIsOpenAndUntried) {
+    for (const auto& [isOpen, isTried] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        ModeInfo::GetSington()->GameStartSet();
+        ModeInfo::GetSington()->SetIsFreeModeIsUnLock(isOpen);
+        ModeInfo::GetSington()->SetHaveEnteredFreeMode(isTried);
+        Play();
+        Rule().MissionComplete();
+        Pass(2.1);
+        EXPECT_EQ(Rule().freeModeUnLockTip->IsActive(), isOpen && !isTried);
+        Restart();
+    }
+}
+
 TEST_F(LevelRule, PausingAgainAtOnceKeepsThePanel) {
     Play();
     Rule().ShowPause();
@@ -125,6 +189,7 @@ TEST_F(LevelRule, ALaterFreeRideResumesAtTheSafePointWithoutScriptOrCountdown) {
     Restart();
     Load();
     Rule().StorePosition(); // too early to know a safe point
+    Rule().OnResetPosition();
     EXPECT_NEAR(ModeInfo::GetSington()->oldCarPosition().x, 30, 0.5);
     EXPECT_NEAR(Bus().Pose().Position().z, 40, 0.5);
     EXPECT_NEAR(Bus().Pose().Angles().y, 90, 1);

@@ -163,6 +163,16 @@ TEST_F(BusStops, APassengerWhoCannotBeMadeAgainIsNotDelivered) {
     EXPECT_EQ(Counted(), "1/2");
 }
 
+TEST_F(BusStops, NobodyWaitsInASceneWithoutALoader) {
+    WriteContent("scenes/ingame/passengers.yaml", "[]");
+    PlayStops("waitPeopleCount: 2");
+    Serve(on);
+
+    EXPECT_TRUE(TakeError("PeoplePrefabLoader"));
+    EXPECT_EQ(Counted(), "0/0");
+    EXPECT_TRUE(Bus().canControl);
+}
+
 TEST_F(BusStops, ABusWithoutDoorPathsTakesNobodyButDrivesOn) {
     PlayStops("waitPeopleCount: 2");
     Bus().Object().FindBelow<BusRoadInfo>()->Remove();

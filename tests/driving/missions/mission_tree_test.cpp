@@ -86,4 +86,10 @@ children:
     EXPECT_EQ(last.jumpType, MissionNode::JumpType::JUMP);
     EXPECT_EQ(last.JumpTo, 4);
     EXPECT_EQ(last.Pose().LocalPosition(), Vec3(1, 2, 3));
+
+    tool.nodeList[2].depth = 3;
+    tool.LoadAsset();
+    Frames();
+    EXPECT_EQ(Names(tool.Object()), "Script A A1");
+    EXPECT_TRUE(TakeError("parent at its depth"));
 }

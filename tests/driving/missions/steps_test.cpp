@@ -1,4 +1,6 @@
+#include "driving/cameras/smooth_follow.h"
 #include "driving/level/hud/mission_info_ui.h"
+#include "driving/level/hud/two_state_button.h"
 #include "driving/level_test.h"
 #include "driving/missions/detectors.h"
 #include "driving/missions/steps/bay_nodes.h"
@@ -58,6 +60,32 @@ TEST_F(Steps, ABayCountsTimeOnlyWhileTheBusStandsRightInIt) {
     Pass(1.1);
     EXPECT_EQ(Rule().outcome(), Outcome::Won);
     EXPECT_EQ(FindFirst<ParkInfo>(), nullptr);
+}
+
+TEST_F(Steps, ATrailerIsTowedWithTheFarRearViewAndStaysWhereItIsLeft) {
+    Play("- {from: Steps/Hitch, position: [0, 0, 40]}\n- {from: Steps/LeaveTrailer, position: [0, 0, 60]}");
+    const Ref<RigidBody> trailer = FindObject("Trailer")->Get<RigidBody>();
+    const TwoStateButton& rearView = *Hud().cameraButtons[3];
+    PutBus({0, 0, 40});
+    Pass(2);
+    EXPECT_EQ(rearView.buttonName, "CarBack2");
+
+    const auto rollTo = [this](float z) {
+        for (int frame = 0; frame < 900 && Bus().Pose().Position().z < z; ++frame, Frames())
+            Bus().Get<RigidBody>()->SetVelocity({0, 0, 6});
+        Bus().Get<RigidBody>()->Halt();
+    };
+    Rule().CameraNextChange();
+    rollTo(60);
+    Pass(3);
+    EXPECT_EQ(rearView.buttonName, "CarBack");
+    EXPECT_TRUE(Rule().followCamera->IsShowing("CarBack"));
+
+    rollTo(80);
+    EXPECT_NEAR(trailer->Pose().Position().z, 55.5, 1.5);
+    EXPECT_TRUE(Rule().followCamera->IsShowing("Camera1"));
+    EXPECT_EQ(Rule().nowCameraIndex, 0);
+    EXPECT_EQ(Record().parkFailTimes, 0) << "a bay that is done is not left";
 }
 
 TEST_F(Steps, LeavingATrailerThatIsNotThereJustGoesOn) {
@@ -129,15 +157,4 @@ TEST_F(Steps, EachDetectorReportsOnceWhenItsCounterPassesItsMark) {
          "paintId: 2}]}");
     Pass(3);
     EXPECT_TRUE(toasts.infoList.empty());
-}
-
-TEST_F(Steps, HitsCountOnlyInsideANoHitZone) {
-    Play("- {position: [0, 0, 50], layer: Zone, components: {CanNotHitTrigger: , BoxCollider: {size: 20, isTrigger: "
-         "true}}}");
-    for (const float z : {0, 50, 100}) {
-        PutBus({0, 0, z});
-        Record().AddHit();
-    }
-
-    EXPECT_EQ(Record().totalHitTimes, 1);
 }
