@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/data/main.h"
 #include "foundation/data/mode_info.h"
+#include "support/player_input.h"
 
 using namespace engine;
 
@@ -150,6 +151,7 @@ TEST_F(LevelRule, NextLevelGoesOnOnceAndEndsAtTheTitle) {
         EXPECT_EQ(StoredSettings::Int("UserData_nowlevel"), next);
         EXPECT_EQ(Clock::TimeScale(), 1);
     }
+    EXPECT_TRUE(TakeError(Main::GetLevelDataKey(last + 1)));
 }
 
 TEST_F(LevelRule, AWinTellsOfFreeRideOnlyWhileItIsOpenAndUntried) {
