@@ -22,6 +22,9 @@ public:
         WriteContent("templates/Level/Level1.yaml", script);
         WriteContent("templates/Level/Level_FreeMode.yaml", script);
         WriteContent("scenes/ingame/town.yaml", fmt::format("{}\n{}\n", plain, town.empty() ? noTraffic : town));
+        // The fuel gauge, the gift and the skip belong to the floor above.
+        WriteContent("scenes/ingame/free_ride.yaml", "[]");
+        WriteContent("templates/Rewards/LevelSkip.yaml", "rect: {}");
         engine::Scenes::Load("ingame");
         Frames();
     }
