@@ -20,6 +20,8 @@ TEST_F(LinksTest, EachButtonOpensItsPage) {
         {"Button: {}, OpenApp: {url: 'https://store.example.org/store/apps/details?id=a.b'}",
          "market://details?id=a.b"},
         {"Button: {}, OpenApp: {url: 'https://example.org/a'}", "https://example.org/a"},
+        {"Button: {}, OpenApp: {url: 'https://example.org/to?https://store.example.org/store/apps/x'}",
+         "https://example.org/to?https://store.example.org/store/apps/x"},
     };
     for (const auto& [components, page] : cases) {
         ASSERT_TRUE(Click(*this, MakeControl(components)));

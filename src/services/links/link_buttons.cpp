@@ -25,7 +25,8 @@ void OpenApp::OnFirstFrame() {
 }
 
 void OpenApp::OpenApplication() {
+    // Only a web page of the store moves to the store's app; any other address is opened as it stands.
     const auto& store = *PromotPlatform::PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType::Android);
-    platform::Os().OpenAddress(
-        url.starts_with("market") ? url : ReplaceAll(url, store.browerUrlStart, store.appStoreUrlStart));
+    const bool isStoreWebPage = url.starts_with(store.browerUrlStart);
+    platform::Os().OpenAddress(isStoreWebPage ? store.appStoreUrlStart + url.substr(store.browerUrlStart.size()) : url);
 }
