@@ -97,6 +97,19 @@ TEST_F(AnalyticsTest, EventsWaitInOrderUntilTheServiceIsReady) {
     EXPECT_THAT(written[1]["user"].Text(), AllOf(SizeIs(13), MatchesRegex("[a-z]+_[a-z]+_[0-9]{3}")));
 }
 
+TEST_F(AnalyticsTest, TheUserIsTheOneThatTheBuildNames) {
+    WriteContent("data/product.yaml", R"(
+        {name: Kerbside, identifier: org.example.kerbside, androidStoreHost: store.example.org,
+         iosStoreHost: apps.example.org, analyticsUserId: van_driver_042, analyticsSignUpMethod: tested})");
+    StartAndLeaveTheEarlyMoments();
+    Send::LogEventName("seen");
+
+    const std::vector<Node> written = TakeLines();
+    ASSERT_THAT(written, SizeIs(1));
+    EXPECT_EQ(written[0]["user"].Text(), "van_driver_042");
+    EXPECT_EQ(written[0]["signUpMethod"].Text(), "tested");
+}
+
 TEST_F(AnalyticsTest, SendsNothingWhenItsDependenciesAreMissing) {
     sink.dependencyStatus = platform::DependencyStatus::Unavailable;
     StartAndLeaveTheEarlyMoments();
