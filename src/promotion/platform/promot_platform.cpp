@@ -87,8 +87,11 @@ std::string PromotUrlKeys::ToString() const {
 }
 
 std::string PromotPlatform::CheckTargetUrl(std::string_view link, PromotPlatformType platform, bool requireBrowerUrl) {
-    const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform);
-    return store ? store->CheckTargetUrl(link, requireBrowerUrl) : std::string(link);
+    if (const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform))
+        return store->CheckTargetUrl(link, requireBrowerUrl);
+
+    LogPromotion(LogLevel::Info, fmt::format("Didn't find {} url keys configure", ToText(platform)));
+    return std::string(link);
 }
 
 bool PromotPlatform::OpenMarketPage(std::string_view link) {
