@@ -52,6 +52,17 @@ TEST_F(FlyingGift, ComesAfterItsIntervalOfGameTimeAndGoesAtTheEndOfItsPath) {
     EXPECT_EQ(PlaylistController::CurrentPlaylist(), "InGame");
 }
 
+TEST_F(FlyingGift, WaitsWhileTheTankIsFull) {
+    Ride();
+    User().gameOil = 100;
+    Pass(10);
+    EXPECT_FALSE(FindObject("Present"));
+
+    User().gameOil = 99;
+    Pass(0.1);
+    EXPECT_TRUE(FindObject("Present"));
+}
+
 TEST_F(FlyingGift, NeverComesInACareer) {
     Ride(false);
     Pass(10);

@@ -127,10 +127,12 @@ TEST_F(UnlockPanelTest, FaultyCallbacksDoNotStopTheUnlock) {
     panel.SetUnlockData("Coin", true, 0, nullptr);
     panel.SetUnlockAnalyticsAction([] { throw std::runtime_error("offline"); }, {}, {}, {});
     panel.successAdditionAction.Add(&panel, [this] { ++successes; });
+    panel.successAdditionAction.Add(&panel, [] { throw std::runtime_error("full"); });
     panel.UnLockByCashBuy();
 
     EXPECT_TRUE(TakeError("Invoke Click Action Error:offline"));
     EXPECT_TRUE(TakeError("Success Callback is null"));
+    EXPECT_TRUE(TakeError(": full"));
     EXPECT_EQ(successes, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/ui/info_windows_ctrl.h"
 #include "frontend/rewards/gift/dialog_panel_fly_reward.h"
 #include "frontend/rewards/gift/fly_follow_spline.h"
+#include "frontend/rewards/gift/fly_rewards_demo.h"
 #include "services/analytics/analytics_event.h"
 #include "services/log_words.h"
 
@@ -94,8 +95,13 @@ void FlyRewardControl::OnFrame() {
     if (isShowing)
         return;
 
-    if (nowTime <= 0)
-        StartShow();
-    else
+    if (nowTime > 0)
         nowTime -= Clock::FrameTime();
+    else if (IsWorthShowing())
+        StartShow();
+}
+
+bool FlyRewardControl::IsWorthShowing() const {
+    const FlyRewardsDemo* rewards = Object().FindAbove<FlyRewardsDemo>();
+    return !rewards || rewards->HasSomethingToGive();
 }

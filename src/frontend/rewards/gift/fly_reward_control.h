@@ -48,6 +48,9 @@ private:
     void OnFirstFrame() override { Init(); }
     void OnFrame() override;
 
+    /// A gift whose reward would add nothing waits until it would.
+    bool IsWorthShowing() const;
+
     engine::Ref<FlyFollowSpline> follower;
 
     DESCRIBE(FlyRewardControl, Component, intervalTime, nowTime, gameBGMusic, giftBGMusics, confirmTitle,

@@ -26,7 +26,8 @@ void FlyRewardsDemo::InitGiftRewardActions() {
 
 void FlyRewardsDemo::SetActionList() {
     std::vector<RandomActions::ActionConfigure> actions;
-    if (ModeInfo::GetSington()->IsFreeMode())
+    givesFuel = ModeInfo::GetSington()->IsFreeMode();
+    if (givesFuel)
         actions.emplace_back(
             this, [this] { AddOil(giftFuel); }, giftFuelWeight);
     else
@@ -39,6 +40,10 @@ void FlyRewardsDemo::ShowRewardDialog(std::string info, std::function<void()> ca
         dialog->ShowInfo({.info = info, .onOk = callback, .isTip = true, .title = showRewardDialogTitle});
     else
         GetRewardAnim::InvokeAction(callback);
+}
+
+bool FlyRewardsDemo::HasSomethingToGive() const {
+    return !givesFuel || !OilAdder::GetSington()->OilIsFull();
 }
 
 void FlyRewardsDemo::AddOil(float percent) {

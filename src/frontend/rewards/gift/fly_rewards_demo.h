@@ -20,6 +20,8 @@ public:
     void InitGetRewardAnimItems() { RewardAnimType::Init(rewardTypes); }
     void SetActionList();
     void ShowRewardDialog(std::string info, std::function<void()> callback);
+    /// False while a reward would add nothing, as fuel does to a full tank; so no ad is watched for nothing.
+    bool HasSomethingToGive() const;
 
     /// Each announces its reward, flies it to its counter, and credits it there.
     void AddOil(float percent);
@@ -27,6 +29,8 @@ public:
 
 private:
     void OnFirstFrame() override { InitGiftRewardActions(); }
+
+    bool givesFuel = false;
 
     void Award(std::string announcement, FinalPosition::PositionType counter, std::string amount,
                std::function<void()> credit);
