@@ -76,6 +76,7 @@ TEST_F(Traffic, AResetReturnsTheBusToTheLastPointItPassedWithItsOwnHeading) {
     System().CreatPoints();
     PutBus({300, 0, 10}, 170);
     PutBus({200, 0, 10}, 20);
+    EXPECT_THAT(FindAll<NpcCar>(), testing::IsEmpty()) << "with no car to draw from";
     Rule().OnResetPosition();
 
     EXPECT_LT(glm::distance(Bus().Pose().Position(), Vec3(300, 3, 10)), 0.5f);

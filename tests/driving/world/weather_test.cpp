@@ -1,3 +1,4 @@
+#include "driving/world/road_map/road_map_creator.h"
 #include "driving/world/weather/scene_changer.h"
 #include "driving/world/weather/weather_ctrl.h"
 #include "driving/world/weather/weather_follow.h"
@@ -125,4 +126,25 @@ TEST_F(Weather, SnowDimsTheSkyAndNeverStops) {
     EXPECT_EQ(snow.sky->GetFloat("_Exposure"), 1.73f);
     EXPECT_TRUE(snow.snow2->IsActive());
     EXPECT_FALSE(snow.snow1->IsActive());
+}
+
+TEST_F(Weather, TheRoadMapsWeatherSetsTheSkysExposure) {
+    StartLevel(1);
+    const Asset<Material> sky = Atmosphere::Current()->sky;
+    for (const auto& [weather, exposure] : {std::pair{0, 1.73f}, {1, 1.15f}, {2, 0.83f}, {3, 0.83f}, {-1, 0.83f}}) {
+        Make(fmt::format("components: {{RoadMapCreator: {{weather: {}}}}}", weather));
+        Frames();
+        EXPECT_EQ(sky->GetFloat("_Exposure"), exposure) << weather;
+    }
+}
+
+TEST_F(Weather, RainWithoutATargetStaysWhereItIs) {
+    StartLevel(rainy);
+    Pass(0.5);
+    weatherFollow& follower = *FindFirst<weatherFollow>();
+    follower.target = nullptr;
+    FindObject("CameraRig")->Pose().SetPosition({90, 0, 0});
+    Frames();
+    EXPECT_EQ(follower.Pose().Position().x, 7);
+    EXPECT_TRUE(follower.rainaudio->IsPlaying());
 }
