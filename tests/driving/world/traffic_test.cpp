@@ -62,6 +62,7 @@ TEST_F(Traffic, ACarWaitsBehindTheBusAndRestsAfterABump) {
     const Ref<NpcCar> car = AddCar();
     Pass(6);
     EXPECT_EQ(car->nowSpeed, 0);
+    EXPECT_GT(car->StandingTime(), 1);
     EXPECT_EQ(car->state, NpcCar::NpcCarState::run);
 
     Bus().Get<RigidBody>()->SetVelocity({0, 0, -8});

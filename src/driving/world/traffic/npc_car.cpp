@@ -23,6 +23,7 @@ SplinePoint TrafficPointInfo::GetNextTarget() const {
 }
 
 void NpcCar::OnFrame() {
+    standingTime = nowSpeed > 0 ? 0 : standingTime + Clock::FrameTime();
     if (state != NpcCarState::run)
         return;
     // With nowhere to go it would block its lane for good.

@@ -34,6 +34,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> wheels;
 
     void ChangeToRun() { state = NpcCarState::run; }
+    /// Seconds since it last moved.
+    float StandingTime() const { return standingTime; }
     void Pause() {}
     void Hit() {}
 
@@ -47,6 +49,8 @@ private:
     void TakeNextTarget();
     void MindTheWay(float seconds);
 
+    float standingTime = 0;
+
     DESCRIBE(NpcCar, Component, target, ray, rayDistance, speed, hitSleepTime, groundLayer, barrierLayer, state,
-             nowSpeed, wheels, ChangeToRun, Pause, Hit)
+             nowSpeed, wheels, ChangeToRun, Pause, Hit, StandingTime)
 };
