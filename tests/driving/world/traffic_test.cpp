@@ -34,6 +34,7 @@ public:
 TEST_F(Traffic, CarsAppearAroundTheBusUpToTheLimitAndGoWhenItLeaves) {
     System().CreatPoints();
     EXPECT_EQ(FindAll<CreatCarTrigger>().size(), 13u);
+    EXPECT_EQ(FindObject("CarTriggerPoint")->Parent(), &System().Object());
 
     PutBus({320, 0, 0});
     EXPECT_EQ(FindAll<NpcCar>().size(), 3u);
