@@ -33,7 +33,9 @@ void NpcCar::OnFrame() {
     const float seconds = Clock::FrameTime();
     Ref(Get<RigidBody>())->Sleep();
     Drive(seconds);
-    if (glm::length(Level(target.Position() - Pose().Position())) < arrivalDistance)
+    point1 = Level(Pose().Position());
+    point2 = Level(target.Position());
+    if (glm::distance(point1, point2) < arrivalDistance)
         TakeNextTarget();
     MindTheWay(seconds);
 

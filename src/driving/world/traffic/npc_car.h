@@ -49,8 +49,10 @@ private:
     void TakeNextTarget();
     void MindTheWay(float seconds);
 
+    /// Where the car and its target last stood, without height, when they were compared for arrival.
+    engine::Vec3 point1{0}, point2{0};
     float standingTime = 0;
 
     DESCRIBE(NpcCar, Component, target, ray, rayDistance, speed, hitSleepTime, groundLayer, barrierLayer, state,
-             nowSpeed, wheels, ChangeToRun, Pause, Hit, StandingTime)
+             nowSpeed, wheels, point1, point2, ChangeToRun, Pause, Hit, StandingTime)
 };
