@@ -80,6 +80,19 @@ TEST_F(Weather, NumberZeroDrawsAnyWeatherAndTheTunnelFollowsTheDraw) {
     EXPECT_EQ(looks.size(), 4u);
 }
 
+TEST_F(Weather, TheTunnelLeavesTheRainAloneUntilTheWeatherHasCome) {
+    StartLevel(rainy);
+    const auto rainsWithBusAt = [&](float x) {
+        FindObject("ParkCube")->Pose().SetPosition({x, 0, 0});
+        Frames(3);
+        return changer->rain->IsActive();
+    };
+    EXPECT_FALSE(rainsWithBusAt(0));
+    EXPECT_FALSE(rainsWithBusAt(50));
+    Pass(0.3);
+    EXPECT_TRUE(changer->rain->IsActive());
+}
+
 TEST_F(Weather, AnUnknownNumberKeepsTheScenesLook) {
     for (const int number : {-1, 5}) {
         StartLevel(number);
