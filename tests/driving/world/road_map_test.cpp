@@ -115,3 +115,13 @@ TEST_F(RoadMap, AnUnevenRecordBuildsOnlyItsWholeEntries) {
     EXPECT_TRUE(TakeError("record"));
     EXPECT_EQ(creator.Object().ChildCount(), 3);
 }
+
+TEST_F(RoadMap, WithoutATableToLoadATileKeepsItsOwn) {
+    WriteContent("templates/RoadMapData/90Road.yaml", "name: Curve");
+    Map& tile =
+        Make<Map>("components: {Map: {is90: true, mapDatas: [{inMap: [0, 1], outRotate: [90], outMap: [[-1, 0]]}]}}");
+    tile.ChooseRotateRandom(0, 1);
+
+    EXPECT_NEAR(tile.Pose().Angles().y, 90, 0.01f);
+    EXPECT_EQ(tile.outMapVec, Vec2(-1, 0));
+}
