@@ -11,7 +11,8 @@ void DragPad::OnFrame() {
     const float seconds = Clock::FrameTime();
     const Vec2 speed = seconds > 0 ? moved / seconds : Vec2(0);
     across.Set(speed.x);
-    up.Set(speed.y);
+    // The orbit lowers its pitch by "TY", and a finger that moves up should lift the view.
+    up.Set(-speed.y);
     moved = Vec2(0);
 }
 

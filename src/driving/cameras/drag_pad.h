@@ -4,7 +4,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/pointers/handlers.h"
 
-/// An area of the screen whose drags feed the touch axes "TX" and "TY", in pixels a second.
+/// An area of the screen whose drags feed the touch axes "TX" and "TY", in pixels a second. A drag to the right
+/// gives a positive "TX", and a drag upwards a negative "TY".
 class DragPad : public engine::Component, public engine::DragHandler {
 public:
     void OnDragged(const engine::Pointer& pointer) override { moved += pointer.movement; }

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/virtual_axis.h"
 #include "foundation/notifications/notification_center.h"
-#include "support/engine_test.h"
+#include "support/player_input.h"
 
 using namespace engine;
 
@@ -62,4 +62,15 @@ TEST_F(SmallCameras, TheFlatCameraSeesExactlyItsSheet) {
 
     const Vec4 corner = camera.WorldToClip({400, 300}) * Vec4(OrthoCameraSetter::screenSize(), 0, 1);
     EXPECT_LT(glm::distance(Vec2(corner) / corner.w, Vec2(1)), 1e-4f);
+}
+
+TEST_F(SmallCameras, DraggingUpLiftsTheGarageViewAndDraggingRightTurnsIt) {
+    auto& orbit = Make<CameraTouchCtrl>("components: {CameraTouchCtrl: {angle: [40, 0, 0]}}");
+    Make("{from: UI/Canvas, children: [{rect: {anchor: stretch}, components: {UiImage: {}, DragPad: {}}}]}");
+    Frames();
+
+    Drag(*this, {400, 200}, {400, 500});
+    EXPECT_GT(orbit.angle.x, 45);
+    Drag(*this, {300, 300}, {700, 300});
+    EXPECT_GT(orbit.angle.y, 10);
 }

@@ -71,3 +71,57 @@ TEST_F(RoadMap, WithoutTilesItLaysNothing) {
 
     EXPECT_EQ(creator.Object().ChildCount(), 0);
 }
+
+TEST_F(RoadMap, TheChainStartsNorthOfTheStartAndTakesThirteenSecondsATile) {
+    WriteContent("templates/Test/Medium.yaml", "{from: RoadMapData/90Road, set: {Map.medium: true}}");
+    RoadMapCreator& creator = MakeCreator();
+    creator.maps.push_back(Resources::Load<Template>("Test/Medium"));
+    for (const auto& [easy, medium, tiles] : {std::tuple{2, 1, 3}, {0, 0, 0}}) {
+        creator.easyCount = easy;
+        creator.mediumCount = medium;
+        creator.hardCount = 0;
+        creator.CrearWorld();
+
+        EXPECT_EQ(creator.BestTime, 13 * tiles);
+        ASSERT_EQ(std::ssize(creator.loadmap), tiles + 2);
+        EXPECT_EQ(creator.loadmap[1]->Pose().Position(), Vec3(0, 0, 130)) << "the first tile, or else the end";
+    }
+    EXPECT_NEAR(creator.endMapAngle.y, 180, 0.01f);
+}
+
+TEST_F(RoadMap, ATileWithNoWayForItsEntryStaysAsItIs) {
+    WriteContent("templates/RoadMapData/0Road.yaml", R"(
+        from: Models/road_tiles/straight
+        components:
+          Map:
+            outMapVec: [0, 1]
+            mapDatas: [{inMap: [0, 1], outRotate: [], outMap: []}, {inMap: [1, 0], outRotate: [90], outMap: [[1, 0], [0, -1]]}])");
+    Map& tile = *Instantiate<Map>("RoadMapData/0Road");
+    for (const Vec2 entry : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1)}) {
+        tile.ChooseRotateRandom(entry.x, entry.y);
+        EXPECT_EQ(tile.Pose().Angles(), Vec3(0));
+        EXPECT_EQ(tile.outMapVec, Vec2(0, 1));
+    }
+}
+
+TEST_F(RoadMap, AnUnevenRecordBuildsOnlyItsWholeEntries) {
+    RoadMapCreator& creator = MakeCreator();
+    const std::string tile = Specimen(creator.maps[0])->name;
+    creator.mapsName = {tile, tile};
+    creator.mapsPosition = {{0, 0, 130}};
+    creator.mapsAnlge = {Vec3(0), Vec3(0)};
+    creator.CreatLevel();
+
+    EXPECT_TRUE(TakeError("record"));
+    EXPECT_EQ(creator.Object().ChildCount(), 3);
+}
+
+TEST_F(RoadMap, WithoutATableToLoadATileKeepsItsOwn) {
+    WriteContent("templates/RoadMapData/90Road.yaml", "name: Curve");
+    Map& tile =
+        Make<Map>("components: {Map: {is90: true, mapDatas: [{inMap: [0, 1], outRotate: [90], outMap: [[-1, 0]]}]}}");
+    tile.ChooseRotateRandom(0, 1);
+
+    EXPECT_NEAR(tile.Pose().Angles().y, 90, 0.01f);
+    EXPECT_EQ(tile.outMapVec, Vec2(-1, 0));
+}

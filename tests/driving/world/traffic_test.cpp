@@ -34,6 +34,7 @@ public:
 TEST_F(Traffic, CarsAppearAroundTheBusUpToTheLimitAndGoWhenItLeaves) {
     System().CreatPoints();
     EXPECT_EQ(FindAll<CreatCarTrigger>().size(), 13u);
+    EXPECT_EQ(FindObject("CarTriggerPoint")->Parent(), &System().Object());
 
     PutBus({320, 0, 0});
     EXPECT_EQ(FindAll<NpcCar>().size(), 3u);
@@ -62,6 +63,7 @@ TEST_F(Traffic, ACarWaitsBehindTheBusAndRestsAfterABump) {
     const Ref<NpcCar> car = AddCar();
     Pass(6);
     EXPECT_EQ(car->nowSpeed, 0);
+    EXPECT_GT(car->StandingTime(), 1);
     EXPECT_EQ(car->state, NpcCar::NpcCarState::run);
 
     Bus().Get<RigidBody>()->SetVelocity({0, 0, -8});
@@ -76,6 +78,7 @@ TEST_F(Traffic, AResetReturnsTheBusToTheLastPointItPassedWithItsOwnHeading) {
     System().CreatPoints();
     PutBus({300, 0, 10}, 170);
     PutBus({200, 0, 10}, 20);
+    EXPECT_THAT(FindAll<NpcCar>(), testing::IsEmpty()) << "with no car to draw from";
     Rule().OnResetPosition();
 
     EXPECT_LT(glm::distance(Bus().Pose().Position(), Vec3(300, 3, 10)), 0.5f);

@@ -1,3 +1,4 @@
+#include "driving/world/road_map/road_map_creator.h"
 #include "driving/world/weather/scene_changer.h"
 #include "driving/world/weather/weather_ctrl.h"
 #include "driving/world/weather/weather_follow.h"
@@ -79,6 +80,19 @@ TEST_F(Weather, NumberZeroDrawsAnyWeatherAndTheTunnelFollowsTheDraw) {
     EXPECT_EQ(looks.size(), 4u);
 }
 
+TEST_F(Weather, TheTunnelLeavesTheRainAloneUntilTheWeatherHasCome) {
+    StartLevel(rainy);
+    const auto rainsWithBusAt = [&](float x) {
+        FindObject("ParkCube")->Pose().SetPosition({x, 0, 0});
+        Frames(3);
+        return changer->rain->IsActive();
+    };
+    EXPECT_FALSE(rainsWithBusAt(0));
+    EXPECT_FALSE(rainsWithBusAt(50));
+    Pass(0.3);
+    EXPECT_TRUE(changer->rain->IsActive());
+}
+
 TEST_F(Weather, AnUnknownNumberKeepsTheScenesLook) {
     for (const int number : {-1, 5}) {
         StartLevel(number);
@@ -125,4 +139,25 @@ TEST_F(Weather, SnowDimsTheSkyAndNeverStops) {
     EXPECT_EQ(snow.sky->GetFloat("_Exposure"), 1.73f);
     EXPECT_TRUE(snow.snow2->IsActive());
     EXPECT_FALSE(snow.snow1->IsActive());
+}
+
+TEST_F(Weather, TheRoadMapsWeatherSetsTheSkysExposure) {
+    StartLevel(1);
+    const Asset<Material> sky = Atmosphere::Current()->sky;
+    for (const auto& [weather, exposure] : {std::pair{0, 1.73f}, {1, 1.15f}, {2, 0.83f}, {3, 0.83f}, {-1, 0.83f}}) {
+        Make(fmt::format("components: {{RoadMapCreator: {{weather: {}}}}}", weather));
+        Frames();
+        EXPECT_EQ(sky->GetFloat("_Exposure"), exposure) << weather;
+    }
+}
+
+TEST_F(Weather, RainWithoutATargetStaysWhereItIs) {
+    StartLevel(rainy);
+    Pass(0.5);
+    weatherFollow& follower = *FindFirst<weatherFollow>();
+    follower.target = nullptr;
+    FindObject("CameraRig")->Pose().SetPosition({90, 0, 0});
+    Frames();
+    EXPECT_EQ(follower.Pose().Position().x, 7);
+    EXPECT_TRUE(follower.rainaudio->IsPlaying());
 }

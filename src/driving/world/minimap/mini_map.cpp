@@ -1,6 +1,5 @@
 #include "driving/world/minimap/mini_map.h"
 
-#include "driving/level/car_park_game_rule.h"
 #include "driving/world/minimap/mini_map_marks.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -77,15 +76,19 @@ void MiniMap::FreashPoints() {
     for (const Ref<MiniMapPoint> point : points) {
         UiRect& marker = point->inMiniMapUI->Rectangle();
         LayOnMap(marker, point->Pose(), scale, centeroffset);
-        if (point->alwaysShow)
-            marker.Pose().SetPosition(WithinEdge(marker.Pose().Position()));
+        *angleSave = marker.Pose().LocalAngles();
+        if (point->alwaysShow) {
+            *vec3Save = WithinEdge(marker.Pose().Position());
+            marker.Pose().SetPosition(*vec3Save);
+        }
+        *positionSave = marker.Position();
 
         if (point->type != MiniMapPoint::MiniPointType::Player)
             continue;
         if (followPlayer)
-            map->SetPosition(-marker.Position());
+            map->SetPosition(-*positionSave);
         if (isAngleFollowPlayer)
-            center->Pose().SetLocalAngles(-marker.Pose().LocalAngles());
+            center->Pose().SetLocalAngles(-*angleSave);
     }
 }
 
@@ -132,7 +135,7 @@ void MiniMap::CloseBigMap() {
     closeButton->Object().SetActive(false);
     closePanel->SetActive(false);
     openButton->SetActive(true);
-    CarParkGameRule::Resume();
+    TimeManager::SetScale(1);
 }
 
 void MiniMap::ResetLayers() {

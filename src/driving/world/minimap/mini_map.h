@@ -17,6 +17,10 @@ class MiniMapPoint;
 class MiniMap : public engine::Component, public engine::PressHandler {
 public:
     static inline engine::StaticRef<MiniMap> single;
+    /// What the refresh last worked out for a marker: its place on the map, its place on the screen, and its turn.
+    static inline engine::PerRun<engine::Vec2> positionSave;
+    static inline engine::PerRun<engine::Vec3> vec3Save;
+    static inline engine::PerRun<engine::Vec3> angleSave;
 
     std::vector<engine::Ref<MiniMapPoint>> points;
     /// The edges at which far markers wait: top, bottom, left, right.
@@ -66,8 +70,8 @@ private:
     engine::Vec3 WithinEdge(engine::Vec3 pixel) const;
     void ResetLayers();
 
-    DESCRIBE(MiniMap, Component, single, points, limits, map, center, drager, scale, centeroffset, followPlayer,
-             isAngleFollowPlayer, setTimeScale, useRange, range, closeButton, oldPos, oldSize, isOpen, rectTransform,
-             closePanel, openButton, OpenBigMap, CloseBigMap, OnClose, FreashPoints, OpenOver, AddPoint, RemovePoint,
-             AddMapKuai)
+    DESCRIBE(MiniMap, Component, single, positionSave, vec3Save, angleSave, points, limits, map, center, drager, scale,
+             centeroffset, followPlayer, isAngleFollowPlayer, setTimeScale, useRange, range, closeButton, oldPos,
+             oldSize, isOpen, rectTransform, closePanel, openButton, OpenBigMap, CloseBigMap, OnClose, FreashPoints,
+             OpenOver, AddPoint, RemovePoint, AddMapKuai)
 };

@@ -107,10 +107,15 @@ void RoadMapCreator::CreatEnd() {
 }
 
 void RoadMapCreator::CreatLevel() {
-    for (size_t index = 0; index < mapsName.size(); ++index)
+    const size_t whole = std::min({mapsName.size(), mapsPosition.size(), mapsAnlge.size()});
+    if (whole != mapsName.size() || whole != mapsPosition.size() || whole != mapsAnlge.size())
+        LogError("RoadMapCreator: the record has {} names, {} positions and {} angles; only {} tiles are built",
+                 mapsName.size(), mapsPosition.size(), mapsAnlge.size(), whole);
+
+    for (size_t index = 0; index < whole; ++index)
         for (const Asset<Template>& source : maps)
             if (const SceneObject* specimen = Specimen(source); specimen && specimen->name == mapsName[index])
-                Lay(source, mapsPosition.at(index), mapsAnlge.at(index));
+                Lay(source, mapsPosition[index], mapsAnlge[index]);
     Lay(startMap, startMapPosition, startMapAngle);
     Lay(endMap, endMapPosition, endMapAngle);
 }

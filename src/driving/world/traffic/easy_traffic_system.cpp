@@ -37,7 +37,16 @@ void EasyTrafficSystem::CreatCar(const CreatCarTrigger& point) {
     if (auto* car = Instantiate<NpcCar>(Chance().Pick(cars), onPoint)) {
         car->target = point.target;
         npcList.push_back(car);
+        ++carsMade;
     }
+}
+
+float EasyTrafficSystem::LongestStandstill() const {
+    float longest = 0;
+    for (const Ref<NpcCar> car : npcList)
+        if (car)
+            longest = std::max(longest, car->StandingTime());
+    return longest;
 }
 
 void EasyTrafficSystem::FreashPoint(Vec3 position, Vec3 angles) {

@@ -29,6 +29,10 @@ public:
     void FreashPoint(engine::Vec3 position, engine::Vec3 angles);
     void IntOldPosition();
 
+    /// For watching the traffic: the cars made so far, and the longest that a live one has stood still, in seconds.
+    int CarsMade() const { return carsMade; }
+    float LongestStandstill() const;
+
     /// For the author: lays spawn points along every spline below the system.
     void CreatPoints();
     void ClearPoints();
@@ -38,9 +42,11 @@ private:
     void CreatPoint(engine::Spline& road, float parameter);
 
     bool hasSafePoint = false;
+    int carsMade = 0;
 
     DESCRIBE(EasyTrafficSystem, Component, roads, cars, creatPointDistance, npcList, maxNpc, canUse, oldCarPosition,
-             oldCarAngle, CreatPoints, ClearPoints, SetCanUse, SetAllRoadNoActive, IntOldPosition, CreatCar)
+             oldCarAngle, CreatPoints, ClearPoints, SetCanUse, SetAllRoadNoActive, IntOldPosition, CreatCar, CarsMade,
+             LongestStandstill)
 };
 
 /// A spawn point. It offers a car when the bus's traffic zone reaches it, and becomes the safe point when the bus

@@ -23,6 +23,7 @@ SplinePoint TrafficPointInfo::GetNextTarget() const {
 }
 
 void NpcCar::OnFrame() {
+    standingTime = nowSpeed > 0 ? 0 : standingTime + Clock::FrameTime();
     if (state != NpcCarState::run)
         return;
     // With nowhere to go it would block its lane for good.
@@ -32,7 +33,9 @@ void NpcCar::OnFrame() {
     const float seconds = Clock::FrameTime();
     Ref(Get<RigidBody>())->Sleep();
     Drive(seconds);
-    if (glm::length(Level(target.Position() - Pose().Position())) < arrivalDistance)
+    point1 = Level(Pose().Position());
+    point2 = Level(target.Position());
+    if (glm::distance(point1, point2) < arrivalDistance)
         TakeNextTarget();
     MindTheWay(seconds);
 

@@ -34,6 +34,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> wheels;
 
     void ChangeToRun() { state = NpcCarState::run; }
+    /// Seconds since it last moved.
+    float StandingTime() const { return standingTime; }
     void Pause() {}
     void Hit() {}
 
@@ -47,6 +49,10 @@ private:
     void TakeNextTarget();
     void MindTheWay(float seconds);
 
+    /// Where the car and its target last stood, without height, when they were compared for arrival.
+    engine::Vec3 point1{0}, point2{0};
+    float standingTime = 0;
+
     DESCRIBE(NpcCar, Component, target, ray, rayDistance, speed, hitSleepTime, groundLayer, barrierLayer, state,
-             nowSpeed, wheels, ChangeToRun, Pause, Hit)
+             nowSpeed, wheels, point1, point2, ChangeToRun, Pause, Hit, StandingTime)
 };

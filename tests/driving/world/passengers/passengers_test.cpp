@@ -1,5 +1,7 @@
+#include "driving/missions/stops/get_on_bus_node.h"
 #include "driving/world/passengers/bus_container.h"
 #include "driving/world/passengers/bus_park_mission.h"
+#include "driving/world/passengers/hand_up.h"
 #include "driving/world/passengers/people_prefab_loader.h"
 #include "driving/world/passengers/random_object_in_hand.h"
 #include "driving/world/passengers/set_ik_position.h"
@@ -113,3 +115,29 @@ TEST_F(Passengers, AStopOutsideTheMissionTreeBoardsThoseLeftAndThenGoes) {
 }
 
 } // namespace
+
+TEST_F(Passengers, SomeButNeverAllOfThoseWaitingWaveEachTimeTheBusComes) {
+    Make("{name: Stop, components: {GetOnBusNode: {enabled: false}}, children: [{name: Zone, layer: Zone, components: "
+         "{BoxCollider: {size: 10, isTrigger: true}, HandUP: {getOnBusNode: ..}}}]}");
+    auto& node = *FindFirst<GetOnBusNode>();
+    for (int count = 0; count < 3; ++count)
+        node.getInList.push_back(Instantiate<DancePeople>("Persons/Ben", {.position = Vec3(count, 0, 20)}));
+    SceneObject& bus = Make("{tag: Player, layer: Bus, position: [50, 0, 0], components: {BoxCollider: {}}}");
+    const HandUP& zone = *FindFirst<HandUP>();
+
+    std::set<int> counts;
+    for (int visit = 0; visit < 12; ++visit) {
+        for (const Ref<DancePeople> walker : node.getInList)
+            walker->PlayStand();
+        bus.Pose().SetPosition(Vec3(0));
+        Frames(2);
+        const auto waving = std::ranges::count_if(node.getInList, [](Ref<DancePeople> walker) {
+            return walker->Get<Animator>()->CurrentState() == "HandUp";
+        });
+        EXPECT_EQ(waving, zone.aa);
+        counts.insert(zone.aa);
+        bus.Pose().SetPosition({50, 0, 0});
+        Frames(2);
+    }
+    EXPECT_EQ(counts, (std::set{1, 2}));
+}
