@@ -84,6 +84,21 @@ TEST_F(NamedTweenTest, ADelayedChainPlaysAfterItsTweenHasGone) {
     EXPECT_TRUE(second.isShow);
 }
 
+TEST_F(NamedTweenTest, AShowThatOutlivesItsObjectTellsNoOne) {
+    PanelTween& tween = Grower<PanelTween>("P", "showDelayTime: 0.5");
+    SceneObject& listener = SceneObject::Create("Listener");
+    int heard = 0;
+    tween.OverCallBack = [&] { ++heard; };
+    tween.TweenStartEvent.Add(&listener, [&] { ++heard; });
+    tween.TweenOverEvent.Add(&listener, [&] { ++heard; });
+
+    tween.Show();
+    Pass(0.25);
+    tween.Object().DestroyNow();
+    Pass(2);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(NamedTweenTest, ThePanelTweenHonoursItsStateAndCallsBackOnce) {
     PanelTween& tween = Grower<PanelTween>("P", "isHideFromTarget: false");
     int callBacks = 0, starts = 0;
