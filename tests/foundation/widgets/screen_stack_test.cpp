@@ -84,6 +84,15 @@ TEST_F(ScreenStackTest, APushOfAnUnknownPanelLeavesTheScreenAlone) {
     EXPECT_TRUE(bar->IsActive() && bar->CanvasGroup()->interactable);
 }
 
+TEST_F(ScreenStackTest, WithoutItsDatabaseTheStackNamesTheMissingFileAndPushesNothing) {
+    Resources::SetFolders({});
+    EXPECT_EQ(PushOver(TopBar), nullptr);
+    EXPECT_EQ(stack->nowStackSize(), 0);
+    EXPECT_TRUE(TakeError("There is no data file data/WidgetDatabase.yaml"));
+    EXPECT_TRUE(TakeError("Didn't Find Target Widget prefab :TopBar"));
+    EXPECT_TRUE(TakeError("needs a row in WidgetDatabase"));
+}
+
 TEST_F(ScreenStackTest, APanelWithoutACanvasGroupIsShownAndCoveredAllTheSame) {
     WriteContent("templates/Bare.yaml", "components: {Widget: {}}");
     WriteContent("data/WidgetDatabase.yaml",
