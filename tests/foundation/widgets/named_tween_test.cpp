@@ -65,12 +65,19 @@ TEST_F(NamedTweenTest, WithoutItsComponentItOnlySetsItsFlags) {
     EXPECT_TRUE(tween.isShow && !tween.isTweening);
 }
 
-TEST_F(NamedTweenTest, ASnapThatDisablesTweensStillReachesTheWholeGroup) {
+TEST_F(NamedTweenTest, AGroupIsReachedWholeThoughItsTweensComeAndGoOnTheWay) {
     const std::vector<UITween*> group{&Grower("All", "rootTarget: ."), &Grower("All", "rootTarget: ."),
                                       &Grower("All", "rootTarget: .")};
     UITween::SetTweenHide("All");
     for (const UITween* tween : group)
         EXPECT_FALSE(tween->Object().IsActive());
+
+    // A show that switches on a tween of its own id reaches that one too.
+    SceneObject& outer = Make(R"(
+        components: {UITween: {tweenName: Any, rootTarget: Inner}}
+        children: [{name: Inner, active: false, components: {UITween: {tweenName: Any}}}])");
+    UITween::ShowTween("Any");
+    EXPECT_TRUE(outer.FindChild("Inner")->Get<UITween>()->isShow);
 }
 
 TEST_F(NamedTweenTest, ADelayedChainPlaysAfterItsTweenHasGone) {
