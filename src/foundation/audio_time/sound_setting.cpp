@@ -66,11 +66,13 @@ AudioSource* SoundSetting::PlaySoundWithReturn(std::string_view sType, float pit
 }
 
 void SoundSetting::StopSound(std::string_view sType) {
-    Sounds::Stop(sType);
+    if (!sType.empty())
+        Sounds::Stop(sType);
 }
 
 void SoundSetting::FadeOutAllOfSound(std::string_view sType, float fadeTime) {
-    Sounds::FadeOut(sType, fadeTime);
+    if (!sType.empty())
+        Sounds::FadeOut(sType, fadeTime);
 }
 
 void SoundSetting::PlayMusic(std::string_view playlistName, float delayTime, bool ignoreTimeScale) {

@@ -43,6 +43,7 @@ TimeManager* TimeManager::GetInstance() {
     if (instance || IsQuitting())
         return instance.Get();
 
+    const std::scoped_lock lookup(instanceLock);
     // Whichever copy is created first takes the post, and the later ones destroy themselves.
     instance = FindFirst<TimeManager>();
     if (!instance)

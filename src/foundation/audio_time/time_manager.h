@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 
+#include <mutex>
+
 /// The one arbiter of the global time scale: callers say what they want, and any freeze lock holds the game still.
 class TimeManager : public engine::Component {
 public:
@@ -33,6 +35,8 @@ private:
 
     static constexpr bool dontDestroyOnLoad = true;
     static inline engine::StaticRef<TimeManager> instance;
+    /// Held while the arbiter is looked for or made, which may ask for it again.
+    static inline std::recursive_mutex instanceLock;
 
     float preTimeScale = 1;
     std::vector<engine::Ref<engine::SceneObject>> lockTimeFreezeItems;

@@ -8,14 +8,11 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view IsFreeModePrefsKey = "IsFreeMode";
-constexpr std::string_view FreeModeIsUnLockPrefsKey = "FreeModeIsUnLock";
-constexpr std::string_view HaveEnteredFreeModePrefsKey = "HaveEnteredFreeMode";
 constexpr std::string_view firstRunDoneKey = "FristTime_Set";
 
 using VectorKeys = std::array<std::string_view, 3>;
-constexpr VectorKeys positionKeys{"carPosition_X", "carPosition_Y", "carPosition_Z"};
-constexpr VectorKeys angleKeys{"carAngle_X", "carAngle_Y", "carAngle_Z"};
+constexpr VectorKeys positionKeys{ModeInfo::carPosition_X, ModeInfo::carPosition_Y, ModeInfo::carPosition_Z};
+constexpr VectorKeys angleKeys{ModeInfo::carAngle_X, ModeInfo::carAngle_Y, ModeInfo::carAngle_Z};
 
 void StoreVector(const VectorKeys& keys, Vec3 vector) {
     for (int axis = 0; axis < Vec3::length(); ++axis)

@@ -5,6 +5,17 @@
 /// Whether the player is in the career or in free ride, and where the last free ride ended.
 class ModeInfo : public engine::Component {
 public:
+    // The stored settings that hold the play mode and the last free-ride pose.
+    static constexpr std::string_view IsFreeModePrefsKey = "IsFreeMode";
+    static constexpr std::string_view FreeModeIsUnLockPrefsKey = "FreeModeIsUnLock";
+    static constexpr std::string_view HaveEnteredFreeModePrefsKey = "HaveEnteredFreeMode";
+    static constexpr std::string_view carPosition_X = "carPosition_X";
+    static constexpr std::string_view carPosition_Y = "carPosition_Y";
+    static constexpr std::string_view carPosition_Z = "carPosition_Z";
+    static constexpr std::string_view carAngle_X = "carAngle_X";
+    static constexpr std::string_view carAngle_Y = "carAngle_Y";
+    static constexpr std::string_view carAngle_Z = "carAngle_Z";
+
     static engine::Ref<ModeInfo> GetSington();
 
     bool IsFreeMode() const;

@@ -72,6 +72,14 @@ TEST_F(GameDataTest, AMistakeInTheFileIsReportedOnceWithItsLine) {
     EXPECT_EQ(Logged("Error initializing!"), 4);
 }
 
+TEST_F(GameDataTest, AMissingFileIsNamedAndLeavesEveryRecordEmpty) {
+    Resources::SetFolders({});
+    EXPECT_TRUE(Data::IsNullOrEmpty(Main::Sington()->GetUserData()));
+    EXPECT_TRUE(TakeError("There is no data file data/gde_data.yaml"));
+    EXPECT_TRUE(TakeError("Error initializing!"));
+    EXPECT_TRUE(TakeError("Null Item Of Target Key: (UserDataRecord).(UserData)"));
+}
+
 TEST_F(GameDataTest, ALevelCanBeSkippedOnlyInTheCareerAndToALockedLevel) {
     const Ref<Main> main = Main::Sington();
     EXPECT_TRUE(main->CanShowSkipLevelButton());

@@ -37,7 +37,7 @@ TEST_F(PausedAnimations, LoopingTweensDriveTheirPropertyAndEndWithTheirComponent
     EXPECT_EQ(label.Text(), "下一");
 
     object.Get<AnchorPositionAnimation>()->Remove();
-    object.Get<ColorAnimation>()->EndTween();
+    object.Get<ColorAnimation>()->Remove();
     Pass(0.5);
     EXPECT_NEAR(label.Rectangle().Position().x, 85, 4);
     EXPECT_NEAR(label.color.r, 0.5, 0.02);
@@ -88,6 +88,22 @@ TEST_F(PausedAnimations, AFlipBookMayBeRestartedByItsFinishCallback) {
     book.PlayOnce();
     Pass(0.3);
     EXPECT_FALSE(watched);
+
+    UiAnimation& gone = FlipBook(0);
+    gone.PlayOnce(true);
+    gone.Object().DestroyNow();
+    Pass(0.3);
+}
+
+TEST_F(PausedAnimations, NothingDividesByZero) {
+    const UiAnimation& empty = Show<UiAnimation>("components: {UiImage: {}, UiAnimation: {aotoPlay: false}}");
+    EXPECT_EQ(empty.process(), 0);
+
+    const UiRect& content = Show<UiRect>(R"(
+        components: {UiRect: {size: 0}, ContentScrollAnimation: {showArea: ., content: Text, moveSpeed: 60}}
+        children: [{name: Text, rect: {size: 0}}])");
+    Pass(1);
+    EXPECT_NEAR(content.Object().Child(0)->Get<UiRect>()->Position().x, 60, 2);
 }
 
 TEST_F(PausedAnimations, AButtonGrowsWhilePressedAndItsLampsFollowTheToggle) {

@@ -36,3 +36,11 @@ TEST_F(Counter, TheCashLabelKeepsUpDuringAPauseThatBeginsWhileItWaits) {
     Pass(1.5);
     EXPECT_EQ(label.Text(), ToText(cash + 1000));
 }
+
+TEST_F(Counter, ACountWithoutTimeShowsItsEndAtOnce) {
+    const Ref<Label> label = &Show<Label>("components: {Label: {text: '5'}}");
+    bool calledBack = false;
+    label->StartTask(NumberShowWithAnim::DoAnim(label, 5, 9, 0, [&] { calledBack = true; }));
+    EXPECT_EQ(label->Text(), "9");
+    EXPECT_TRUE(calledBack);
+}

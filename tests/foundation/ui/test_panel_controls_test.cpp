@@ -48,6 +48,19 @@ TEST_F(DropDown, UnfoldsOverEverythingAndGoesBackAfterAChoice) {
     EXPECT_EQ(list.itemButtonRoot->Pose().LocalScale(), Vec3(1, 0, 1));
 }
 
+TEST_F(DropDown, AnArrowWithNothingToTurnAndAListThatIsGoneAreHarmless) {
+    list.unfoldArrowRotation = list.foldArrowRotation;
+    list.ToggleFold(false);
+    Pass(0.6);
+    EXPECT_EQ(list.foldArrowFlag->Pose().LocalAngles(), list.foldArrowRotation);
+
+    DropDownItem& gone = Show<DropDownItem>(
+        "{from: UI/DropDown, set: {DropDownItem.AutoInit: true, DropDownItem.autoInitDelayTime: 0.5}}");
+    Frames();
+    gone.Object().DestroyNow();
+    Pass(1);
+}
+
 TEST_F(DropDown, OnlyARealChangeIsRaisedAndAnUnknownValueSelectsNothing) {
     for (const char* value : {"A", "C", "C", "Z"})
         list.SetValue(value);
@@ -86,4 +99,10 @@ TEST_F(Console, WrapsColoursAndGrows) {
 
     console.ClearMessage();
     EXPECT_EQ(console.textCompoment->Rectangle().Size().y, 60);
+
+    console.textCompoment->fontSize = 0;
+    Frames();
+    EXPECT_EQ(std::pair(console.widthCharLimit, console.heightLineCountLimit), std::pair(0, 0));
+    console.Append("no font, no wrap");
+    EXPECT_EQ(console.nowMessage.size(), 1u);
 }

@@ -65,12 +65,19 @@ TEST_F(NamedTweenTest, WithoutItsComponentItOnlySetsItsFlags) {
     EXPECT_TRUE(tween.isShow && !tween.isTweening);
 }
 
-TEST_F(NamedTweenTest, ASnapThatDisablesTweensStillReachesTheWholeGroup) {
+TEST_F(NamedTweenTest, AGroupIsReachedWholeThoughItsTweensComeAndGoOnTheWay) {
     const std::vector<UITween*> group{&Grower("All", "rootTarget: ."), &Grower("All", "rootTarget: ."),
                                       &Grower("All", "rootTarget: .")};
     UITween::SetTweenHide("All");
     for (const UITween* tween : group)
         EXPECT_FALSE(tween->Object().IsActive());
+
+    // A show that switches on a tween of its own id reaches that one too.
+    SceneObject& outer = Make(R"(
+        components: {UITween: {tweenName: Any, rootTarget: Inner}}
+        children: [{name: Inner, active: false, components: {UITween: {tweenName: Any}}}])");
+    UITween::ShowTween("Any");
+    EXPECT_TRUE(outer.FindChild("Inner")->Get<UITween>()->isShow);
 }
 
 TEST_F(NamedTweenTest, ADelayedChainPlaysAfterItsTweenHasGone) {
@@ -82,6 +89,21 @@ TEST_F(NamedTweenTest, ADelayedChainPlaysAfterItsTweenHasGone) {
     EXPECT_FALSE(second.isShow);
     Pass(0.5);
     EXPECT_TRUE(second.isShow);
+}
+
+TEST_F(NamedTweenTest, AShowThatOutlivesItsObjectTellsNoOne) {
+    PanelTween& tween = Grower<PanelTween>("P", "showDelayTime: 0.5");
+    SceneObject& listener = SceneObject::Create("Listener");
+    int heard = 0;
+    tween.OverCallBack = [&] { ++heard; };
+    tween.TweenStartEvent.Add(&listener, [&] { ++heard; });
+    tween.TweenOverEvent.Add(&listener, [&] { ++heard; });
+
+    tween.Show();
+    Pass(0.25);
+    tween.Object().DestroyNow();
+    Pass(2);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(NamedTweenTest, ThePanelTweenHonoursItsStateAndCallsBackOnce) {

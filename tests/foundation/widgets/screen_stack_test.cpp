@@ -84,6 +84,31 @@ TEST_F(ScreenStackTest, APushOfAnUnknownPanelLeavesTheScreenAlone) {
     EXPECT_TRUE(bar->IsActive() && bar->CanvasGroup()->interactable);
 }
 
+TEST_F(ScreenStackTest, WithoutItsDatabaseTheStackNamesTheMissingFileAndPushesNothing) {
+    Resources::SetFolders({});
+    EXPECT_EQ(PushOver(TopBar), nullptr);
+    EXPECT_EQ(stack->nowStackSize(), 0);
+    EXPECT_TRUE(TakeError("There is no data file data/WidgetDatabase.yaml"));
+    EXPECT_TRUE(TakeError("Didn't Find Target Widget prefab :TopBar"));
+    EXPECT_TRUE(TakeError("needs a row in WidgetDatabase"));
+}
+
+TEST_F(ScreenStackTest, APanelWithoutACanvasGroupIsShownAndCoveredAllTheSame) {
+    WriteContent("templates/Bare.yaml", "components: {Widget: {}}");
+    WriteContent("data/WidgetDatabase.yaml",
+                 "database: [{Id: DailyPanel, perfabPath: Bare}, {Id: TopBar, perfabPath: Sheet}]");
+    const Ref<Widget> bare = PushOver(DailyPanel);
+    EXPECT_TRUE(TakeError("Attach CanvasGroup"));
+    PushOver(TopBar);
+    EXPECT_TRUE(TakeError("Attach CanvasGroup"));
+    EXPECT_TRUE(bare->IsActive() && stack->CheckTopWidget(TopBar));
+}
+
+TEST_F(ScreenStackTest, ATabPushedThroughAPanelWithoutTabsShowsThatPanel) {
+    const Widget* panel = stack->Push({.id = DailyPanel, .compositieId = ShopPanle});
+    EXPECT_TRUE(panel && stack->CheckTopWidget(ShopPanle));
+}
+
 TEST_F(ScreenStackTest, ATabIsPushedThroughItsCompositeAndGivesWayWhenWithdrawn) {
     auto& tabs =
         dynamic_cast<CompositieWidget&>(*stack->Push({.id = LevelSelectPanel, .compositieId = ModesSelectPanel}));
@@ -123,4 +148,10 @@ TEST_F(ScreenStackTest, AButtonTogglesItsPanelAndADetectorMakesWayForIt) {
         EXPECT_EQ(stack->CheckTopWidget(ShopPanle), shown);
         EXPECT_EQ(FindObject("Banner") == nullptr, shown);
     }
+
+    button.actionDelayTime = 0.5f;
+    button.button->onClick.Raise();
+    button.Object().DestroyNow();
+    Pass(1);
+    EXPECT_EQ(stack->nowStackSize(), 0);
 }

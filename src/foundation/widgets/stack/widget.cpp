@@ -13,10 +13,11 @@ UITween* Widget::UITweens() {
 }
 
 engine::CanvasGroup* Widget::CanvasGroup() const {
-    auto* group = Get<engine::CanvasGroup>();
-    if (!group)
+    if (!m_canvasGroup)
+        m_canvasGroup = Get<engine::CanvasGroup>();
+    if (!m_canvasGroup)
         LogError("<color=red>Attach CanvasGroup with Widget GameObject:</color>");
-    return group;
+    return m_canvasGroup.Get();
 }
 
 void Widget::SetInteractable(bool interactable) {

@@ -26,12 +26,15 @@ protected:
     ~IWidget() = default;
 };
 
+/// Raised when a panel begins to show or to hide; its listeners are set on the panel's template.
+using WidgetEvent = engine::Event<>;
+
 /// A panel of the screen stack. Its object carries a canvas group, and usually the tween that shows and hides it.
 class Widget : public engine::Component, public IWidget {
 public:
     /// Played along with its own tween.
     TweenList uiTweenList;
-    engine::Event<> OnShow, OnHide;
+    WidgetEvent OnShow, OnHide;
 
     WidgetName GetId() const override { return m_id; }
     void SetId(WidgetName id) override { m_id = id; }
@@ -45,7 +48,7 @@ public:
     /// Its own tween, or none.
     UITween* UITweens();
     void SetUITweens(engine::Ref<UITween> tween) { m_tween = tween; }
-    /// None, with an error logged, when the object has none.
+    /// Looked up once and kept. None, with an error logged, when the object has none.
     engine::CanvasGroup* CanvasGroup() const;
     void SetInteractable(bool interactable);
 
@@ -66,6 +69,7 @@ private:
     bool m_isPool = false;
     bool m_isDialog = false;
     engine::Ref<UITween> m_tween;
+    mutable engine::Ref<engine::CanvasGroup> m_canvasGroup;
 
     DESCRIBE(Widget, Component, m_id, m_isActive, m_isPool, m_isDialog, m_tween, uiTweenList, OnShow, OnHide, Show,
              Hide, SetShow, SetHide, DestroyWidget)

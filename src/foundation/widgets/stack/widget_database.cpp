@@ -8,9 +8,11 @@
 using namespace engine;
 
 std::optional<WidgetDatabase> WidgetDatabase::Load() {
+    constexpr std::string_view path = "WidgetDatabase";
     try {
-        if (const Asset<DataFile> file = Resources::Load<DataFile>("WidgetDatabase"))
+        if (const Asset<DataFile> file = Resources::Load<DataFile>(path))
             return file->root.As<WidgetDatabase>();
+        LogError("There is no data file {}/{}{}", DataFile::kind.folder, path, DataFile::kind.extension);
     } catch (const ContentError& mistake) {
         Log(LogLevel::Error, mistake.what());
     }

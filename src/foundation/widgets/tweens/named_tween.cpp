@@ -24,11 +24,11 @@ void NamedTween::Hide() {
 }
 
 UiRect* NamedTween::GetRectTrandform() const {
-    return Get<UiRect>();
+    return CachedComponent(rectTransform);
 }
 
 Graphic* NamedTween::GetImage() const {
-    return Get<Graphic>();
+    return CachedComponent(image);
 }
 
 SpriteRenderer* NamedTween::GetSpriteRender() const {

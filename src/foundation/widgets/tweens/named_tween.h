@@ -71,9 +71,11 @@ public:
     void ShowUIByName() { Registry().ForEach(tweenName, &NamedTween::Show); }
     void HideUIByName() { Registry().ForEach(tweenName, &NamedTween::Hide); }
 
+    /// Each is looked up once and kept; none when the object has none.
     engine::UiRect* GetRectTrandform() const;
     engine::Graphic* GetImage() const;
-    engine::SpriteRenderer* GetSpriteRender() const;
+    /// Looked up at every call, unless a subclass keeps it.
+    virtual engine::SpriteRenderer* GetSpriteRender() const;
 
 protected:
     /// The kinds that both classes have.
@@ -82,6 +84,14 @@ protected:
 
     AnimatedProperty BasicProperty(BasicKind kind);
     virtual void TweenOver();
+
+    /// The component that the cache holds, else the object's own, which the cache then keeps.
+    template <class Part>
+    Part* CachedComponent(engine::Ref<Part>& cache) const {
+        if (!cache)
+            cache = Get<Part>();
+        return cache.Get();
+    }
 
     /// What the last show or hide made.
     engine::Tween waitForDestroyTweener;
@@ -107,6 +117,9 @@ private:
     /// Switches the root target as the flags say.
     void SetActive();
     void PlayNext(const std::string& id, bool show, float delay) const;
+
+    mutable engine::Ref<engine::UiRect> rectTransform;
+    mutable engine::Ref<engine::Graphic> image;
 
     DESCRIBE(NamedTween, Component, tweenName, showTime, hideTime, showDelayTime, hideDelayTime, showEase, hideEase,
              useShowAnmation, useHideAnmation, showAnimationCurve, hideAnimationgCurve, ignoreTimeScale, showLoopTime,

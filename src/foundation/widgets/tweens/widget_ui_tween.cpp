@@ -108,7 +108,7 @@ float& UITween::FillAmountValue() const {
     return Ref(GetUIImage())->fillAmount;
 }
 
-void UITween::SetGradientValue(float position) {
+void UITween::GradientValue(float position) {
     currentGradient = position;
     UpdateCurrentGradientColorValue();
 }
@@ -118,15 +118,20 @@ void UITween::UpdateCurrentGradientColorValue() {
 }
 
 UiImage* UITween::GetUIImage() const {
-    return Get<UiImage>();
+    return CachedComponent(_uiImage);
 }
 
 CanvasGroup* UITween::GetCanvasGroup() const {
-    return Get<CanvasGroup>();
+    return CachedComponent(canvasGroup);
+}
+
+SpriteRenderer* UITween::GetSpriteRender() const {
+    return CachedComponent(spriteRenderer);
 }
 
 void UITween::CheckAndAddCanvasGroup() {
-    Object().GetOrAdd<CanvasGroup>();
+    if (!GetCanvasGroup())
+        canvasGroup = &Object().Add<CanvasGroup>();
 }
 
 void UITween::UpdateShowStartValue(const TweenList& list) {
@@ -188,7 +193,7 @@ AnimatedProperty UITween::GradientProperty() {
         return {};
     const PoseFields<float> positions{showStartColorGradient, showTargetColorGradient, hideColorGradient};
     return Animate(
-        *this, positions, [this] { return currentGradient; }, std::bind_front(&UITween::SetGradientValue, this));
+        *this, positions, [this] { return currentGradient; }, std::bind_front(&UITween::GradientValue, this));
 }
 
 void UITween::Capture(TweenPose pose) {

@@ -103,11 +103,13 @@ public:
     engine::Color& uIComponentColor() const;
     float& AlphaValue() const;
     float& FillAmountValue() const;
-    void SetGradientValue(float position);
+    /// Moves to that place on the gradient, and takes its colour.
+    void GradientValue(float position);
     void UpdateCurrentGradientColorValue();
 
     engine::UiImage* GetUIImage() const;
     engine::CanvasGroup* GetCanvasGroup() const;
+    engine::SpriteRenderer* GetSpriteRender() const override;
     void CheckAndAddCanvasGroup();
 
     // For authoring: the live value becomes a pose.
@@ -136,6 +138,9 @@ private:
 
     static inline engine::PerRun<TweenRegistry> totalTweenList;
     engine::Ref<UITween> m_handler;
+    mutable engine::Ref<engine::UiImage> _uiImage;
+    mutable engine::Ref<engine::CanvasGroup> canvasGroup;
+    mutable engine::Ref<engine::SpriteRenderer> spriteRenderer;
 
     DESCRIBE(Quorvel::Widget::UITween, NamedTween, tweenType, isHideFromTarget, startAlpha, showTargetAlpha, hideAlpha,
              startFillAmont, showTargetFillAmont, hideFillAmont, colorGradient, currentGradient, showStartColorGradient,
