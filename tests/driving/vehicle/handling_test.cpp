@@ -30,6 +30,11 @@ struct Handling : ProvingGround, testing::WithParamInterface<std::string> {
         MakeBus("Bus/" + GetParam(), height);
     }
 
+    /// Prints a measured figure, so that a run of these tests tells how each bus drives.
+    static void Report(std::string_view figure, float value, std::string_view unit) {
+        fmt::print("{}: {} {:.2f} {}\n", GetParam(), figure, value, unit);
+    }
+
     /// Gives the trailer's transform.
     Transform& HitchTrailer() {
         auto& bay =
@@ -49,12 +54,15 @@ TEST_P(Handling, ReachesFiftyInGoodTimeSoonerWhenUpgradedAndHoldsItsTopSpeed) {
     const float plain = AccelerateTo(50);
     Begin(mostUpgrades);
     const float upgraded = AccelerateTo(50);
+    Report("0 to 50 km/h", plain, "s");
+    Report("0 to 50 km/h fully upgraded", upgraded, "s");
     EXPECT_LE(plain, 16);
     EXPECT_LT(upgraded, plain - 0.3f);
     EXPECT_GE(upgraded, 8);
 
     Pass(20);
     const auto record = GameDataExtensions::Fetch<CarRecord>(GetParam());
+    Report("top speed fully upgraded", bus->speed, "km/h");
     EXPECT_NEAR(bus->speed, record->speed + mostUpgrades * record->speedAdd, 0.5);
 }
 
@@ -66,6 +74,7 @@ TEST_P(Handling, StopsFromFiftyInAStraightLineAndDips) {
     Pass(1);
     EXPECT_GT(TurnBetween(0, bus->Pose().Angles().x), 0.4f);
     PassUntil([&] { return bus->speed < 0.1f; });
+    Report("stop from 50 km/h", Position().z - from.z, "m");
     EXPECT_LT(Position().z - from.z, 27);
     EXPECT_NEAR(Position().x, 0, 0.05);
 }
@@ -81,6 +90,7 @@ TEST_P(Handling, TurnsInsideTheLegalCircleAtWalkingPace) {
         least = std::min(least, outerCorner);
         most = std::max(most, outerCorner);
     }
+    Report("turning circle at full lock", (most - least) / 2, "m radius");
     EXPECT_LT((most - least) / 2, 12.5f);
     EXPECT_GT((most - least) / 2, 7);
 }
@@ -91,11 +101,15 @@ TEST_P(Handling, LeansOutOfABendButNeverRollsOver) {
     Hold({"Up", "Right"});
     Pass(2);
     EXPECT_GT(bus->Pose().Right().y, 0.02f);
+    float most = 0;
     for (int swerve = 0; swerve < 12; ++swerve) {
         Hold({swerve < 9 ? "Up" : "Down", swerve % 2 ? "Right" : "Left"});
-        for (int frame = 0; frame < 50; ++frame, Frames())
+        for (int frame = 0; frame < 50; ++frame, Frames()) {
+            most = std::max(most, Tilt());
             ASSERT_LT(Tilt(), 9);
+        }
     }
+    Report("most lean while swerving at top speed", most, "degrees");
 }
 
 TEST_P(Handling, StandsStillOnTheSteepestSlopeAndPullsAwayUpIt) {
@@ -104,6 +118,7 @@ TEST_P(Handling, StandsStillOnTheSteepestSlopeAndPullsAwayUpIt) {
     Pass(4);
     const Vec3 held = Position();
     Pass(10);
+    Report("creep in 10 s on the steepest slope", glm::distance(Position(), held) * 100, "cm");
     EXPECT_LT(glm::distance(Position(), held), 0.01f);
     Hold({});
     Pass(10);
@@ -123,6 +138,7 @@ TEST_P(Handling, IsStoppedByAThinWallAtTopSpeed) {
         ASSERT_LT(Position().z, wall - 2);
         crashed = crashed || FindObject("crashSound");
     }
+    Report("speed 4 s after hitting a wall at top speed", bus->speed, "km/h");
     EXPECT_LT(bus->speed, 1);
     EXPECT_LT(Tilt(), 3);
     EXPECT_TRUE(crashed);
@@ -141,6 +157,11 @@ TEST_P(Handling, EndsInTheSamePlaceAtAnyFrameRate) {
         }
         ends.push_back(Position());
     }
+    Report("ride at 30 fps", glm::length(ends[0]), "m");
+    Report(
+        "most apart of the ends at 30, 60 and 144 fps",
+        std::max({glm::distance(ends[0], ends[1]), glm::distance(ends[2], ends[1]), glm::distance(ends[2], ends[0])}),
+        "m");
     EXPECT_GT(glm::length(ends[0]), 200);
     EXPECT_LT(glm::distance(ends[0], ends[1]), 0.5f);
     EXPECT_LT(glm::distance(ends[2], ends[1]), 0.5f);
