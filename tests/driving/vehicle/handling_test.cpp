@@ -1,6 +1,9 @@
+#include "driving/vehicle/cab/car_machine_ctrl.h"
 #include "driving/vehicle/party_bus.h"
 #include "driving/vehicle/proving_ground.h"
 #include "driving/vehicle/trailer/connect_body_to_truck.h"
+#include "driving/world/minimap/mini_map_marks.h"
+#include "driving/world/passengers/people_positions.h"
 #include "engine/audio/sounds.h"
 #include "engine/physics/collider.h"
 #include "foundation/data/game_data_extensions.h"
@@ -48,6 +51,72 @@ struct Handling : ProvingGround, testing::WithParamInterface<std::string> {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryBus, Handling, testing::ValuesIn(AllBuses()), [](auto info) { return info.param; });
+
+/// Any bus can be taken into any level, so each must carry all that the steps, the stops and the cab rely on.
+TEST_P(Handling, CarriesAllThatALevelAsksOfABus) {
+    SceneObject& bus = Make(fmt::format("{{from: Bus/{}, set: {{CarMachineCtrl.enabled: false}}}}", GetParam()));
+    const auto* surface = bus.Get<PartyBus>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->CarName, GetParam());
+    EXPECT_TRUE(surface->body && surface->wheel);
+    EXPECT_TRUE(bus.Get<RigidBody>() && bus.Get<VehicleController>());
+
+    const SceneObject* box = bus.FindChild("ParkCube");
+    ASSERT_NE(box, nullptr);
+    const std::vector<Collider*> boxes = box->GetAll<Collider>();
+    EXPECT_TRUE(boxes.size() == 1 && boxes[0]->isTrigger && dynamic_cast<BoxCollider*>(boxes[0]));
+    EXPECT_LT(AngleBetween(box->Pose().Forward(), bus.Pose().Forward()), 1);
+    const auto* doors = box->Get<BusRoadInfo>();
+    ASSERT_NE(doors, nullptr);
+    ASSERT_GE(doors->list.size(), 2);
+    EXPECT_GE(doors->getOffPointList.size(), 1);
+    const Vec3 seat = box->Pose().ToLocal(doors->list.back()->Position());
+    EXPECT_LT(std::max({std::abs(seat.x), std::abs(seat.y), std::abs(seat.z)}), 0.5f) << "boarders end inside";
+
+    EXPECT_NE(bus.FindChild("CarMainTrigger"), nullptr);
+    EXPECT_NE(bus.FindChild("Connect"), nullptr);
+    int players = 0;
+    bus.Visit(Among::All, [&](const SceneObject& part) {
+        for (const MiniMapPoint* point : part.GetAll<MiniMapPoint>())
+            players += point->type == MiniMapPoint::MiniPointType::Player;
+        if (part.tag == "Player") {
+            EXPECT_TRUE(part.Get<Collider>() && !part.Get<Collider>()->isTrigger) << part.name;
+        }
+    });
+    EXPECT_EQ(players, 1);
+
+    const auto& cab = *bus.Get<CarMachineCtrl>();
+    const auto isSet = [](const auto& reference) { return static_cast<bool>(reference); };
+    const std::pair<std::string_view, bool> references[] = {
+        {"leftBackLight", isSet(cab.leftBackLight)},
+        {"rightBackLight", isSet(cab.rightBackLight)},
+        {"backRunLight", isSet(cab.backRunLight)},
+        {"breakLight", isSet(cab.breakLight)},
+        {"swperLeft", isSet(cab.swperLeft)},
+        {"swperRight", isSet(cab.swperRight)},
+        {"nearLight", isSet(cab.nearLight)},
+        {"farLight", isSet(cab.farLight)},
+        {"leftFlashUiLight", isSet(cab.leftFlashUiLight)},
+        {"rightFlashUiLight", isSet(cab.rightFlashUiLight)},
+        {"nearUiLight", isSet(cab.nearUiLight)},
+        {"farUiLight", isSet(cab.farUiLight)},
+        {"noLightUi", isSet(cab.noLightUi)},
+        {"dirText", isSet(cab.dirText)},
+        {"speedText", isSet(cab.speedText)},
+        {"steeringWheel", isSet(cab.steeringWheel)},
+        {"insideSpeedArrow", isSet(cab.insideSpeedArrow)},
+        {"insideRpmArrow", isSet(cab.insideRpmArrow)},
+        {"insideWaterArrow", isSet(cab.insideWaterArrow)},
+        {"radioui", isSet(cab.radioui)},
+        {"flashSoundClip", isSet(cab.flashSoundClip)},
+        {"breakSoundClip", isSet(cab.breakSoundClip)},
+    };
+    for (const auto& [name, isThere] : references)
+        EXPECT_TRUE(isThere) << name;
+    for (const Ref<Transform> wiper : {cab.swperLeft, cab.swperRight})
+        EXPECT_LT(AngleBetween(wiper->LocalRotation() * forwardAxis, forwardAxis), 0.1f) << "wipers rest at 0";
+    EXPECT_FALSE(cab.nearLight->IsSwitchedOn() || cab.farLight->IsSwitchedOn());
+}
 
 TEST_P(Handling, ReachesFiftyInGoodTimeSoonerWhenUpgradedAndHoldsItsTopSpeed) {
     Begin();
