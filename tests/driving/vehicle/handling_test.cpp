@@ -1,9 +1,11 @@
 #include "driving/vehicle/cab/car_machine_ctrl.h"
+#include "driving/vehicle/driving_sounds.h"
 #include "driving/vehicle/party_bus.h"
 #include "driving/vehicle/proving_ground.h"
 #include "driving/vehicle/trailer/connect_body_to_truck.h"
 #include "driving/world/minimap/mini_map_marks.h"
 #include "driving/world/passengers/people_positions.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/sounds.h"
 #include "engine/physics/collider.h"
 #include "foundation/data/game_data_extensions.h"
@@ -303,6 +305,53 @@ TEST_P(Handling, PullsAndPushesATrailer) {
     }
     expectInTow(2);
     EXPECT_LT(AngleBetween(trailer.Forward(), bus->Pose().Forward()), 4);
+}
+
+/// The loop or the one-shot that the bus plays of this clip; none while it plays none.
+AudioSource* SoundOf(const VehicleController& bus, const Asset<AudioClip>& clip) {
+    for (AudioSource* source : bus.Object().FindAllBelow<AudioSource>())
+        if (source->clip == clip)
+            return source;
+    return nullptr;
+}
+
+using Powertrain = ProvingGround;
+
+TEST_F(Powertrain, ChangesUpThroughEveryGearAndSoundsItsRevsAndItsShifts) {
+    MakeGround();
+    MakeBus("Bus/car1");
+    const DrivingSounds& sounds = *bus->Get<DrivingSounds>();
+    const Drivetrain& gearbox = bus->drivetrain;
+    Pass(1);
+    EXPECT_NEAR(bus->engineRpm, gearbox.idleRpm, 50);
+    EXPECT_GT(SoundOf(*bus, sounds.idle)->volume, 0.5f);
+    EXPECT_EQ(SoundOf(*bus, sounds.underLoad)->volume, 0);
+
+    std::vector<int> gears{gearbox.Gear()};
+    float mostRpm = 0;
+    bool shiftHeard = false;
+    Hold({"Up"});
+    PassUntil([&] {
+        if (gearbox.Gear() != gears.back())
+            gears.push_back(gearbox.Gear());
+        mostRpm = std::max(mostRpm, bus->engineRpm);
+        shiftHeard = shiftHeard || SoundOf(*bus, sounds.gearChange);
+        return bus->speed >= bus->maxSpeed - 1;
+    });
+    EXPECT_THAT(gears, testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_TRUE(shiftHeard);
+    EXPECT_LE(mostRpm, gearbox.topRpm);
+    EXPECT_GT(mostRpm, gearbox.topRpm * 0.8f);
+    EXPECT_GT(SoundOf(*bus, sounds.underLoad)->volume, SoundOf(*bus, sounds.idle)->volume);
+
+    Hold({"Down"});
+    bus->ToggleEngine();
+    Frames(2);
+    EXPECT_NE(SoundOf(*bus, sounds.stopping), nullptr);
+    PassUntil([&] { return bus->speed < 0.1f; });
+    Pass(2);
+    EXPECT_EQ(bus->engineRpm, 0);
+    EXPECT_EQ(SoundOf(*bus, sounds.idle)->volume + SoundOf(*bus, sounds.underLoad)->volume, 0);
 }
 
 } // namespace
