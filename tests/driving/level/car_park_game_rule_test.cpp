@@ -66,6 +66,7 @@ TEST_F(LevelRule, OnlyTheFirstOutcomeCountsAndNothingResumesBehindItsPanel) {
     EXPECT_FALSE(Hud().pause->IsActive());
     Pass(2.1);
     const int cash = Cash();
+    NodeCalculate::GetInstance()->currnum = 2; // which a second win would pay for
 
     Rule().MissionComplete();
     Rule().CarDead();
@@ -93,6 +94,7 @@ TEST_F(LevelRule, ADeadZoneFailsOnceAndLeavesTheCameraBehind) {
     EXPECT_TRUE(Hud().fail->IsActive());
     EXPECT_FALSE(Rule().isFail);
     EXPECT_NE(Rule().followCamera->target.Get(), &Bus().Pose());
+    EXPECT_EQ(std::ranges::count(TopLevelObjects(), "Accident view", &SceneObject::name), 1) << "one accident";
 }
 
 TEST_F(LevelRule, TheClockRunsOutOnlyWhileItCounts) {

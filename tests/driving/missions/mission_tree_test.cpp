@@ -3,6 +3,8 @@
 #include "driving/missions/records/easy_prefab_node.h"
 #include "support/engine_test.h"
 
+#include <locale>
+
 using namespace engine;
 
 namespace {
@@ -10,9 +12,15 @@ namespace {
 class StepWithList : public EasyPrefabExData {
 public:
     std::vector<int> stops{9};
+    std::vector<float> speeds;
     bool late = false;
 
-    DESCRIBE(StepWithList, EasyPrefabExData, stops, late)
+    DESCRIBE(StepWithList, EasyPrefabExData, stops, speeds, late)
+};
+
+/// Numbers as a country that writes a decimal comma has them.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
 };
 
 std::string Names(SceneObject& top) {
@@ -60,6 +68,17 @@ TEST_F(MissionTree, RecordsSetFieldsByNameAndBadOnesChangeNothing) {
     step.RegisterListValue(step.stops, "stops");
     EXPECT_EQ(step.dataList.back().ToString(), "(stops,List.System.Int32, 1,2,3)");
     EXPECT_TRUE(step.late);
+}
+
+TEST_F(MissionTree, FloatsAreWrittenWithAPointWhereverThePlayerLives) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    StepWithList& step = Make<StepWithList>("components: {StepWithList: }");
+    step.RegisterListValue(std::vector{0.5f, 2.25f}, "speeds");
+    step.SetExData({step.dataList.back()});
+    std::locale::global(before);
+
+    EXPECT_EQ(step.dataList.back().value, "0.5,2.25");
+    EXPECT_THAT(step.speeds, testing::ElementsAre(0.5f, 2.25f));
 }
 
 TEST_F(MissionTree, ACapturedTreeIsBuiltAgainOnceItHasTemplates) {
