@@ -116,6 +116,7 @@ private:
 
     void SwitchView(std::string_view preset);
     void FadeToView(std::string_view preset);
+    void ArrangeControlsFor(std::string_view preset);
     void ReplaceRearView(std::string_view from, std::string_view to);
 
     /// False when the level has been decided already.

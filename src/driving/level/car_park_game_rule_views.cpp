@@ -36,11 +36,18 @@ void CarParkGameRule::BeginViews() {
 void CarParkGameRule::SwitchView(std::string_view preset) {
     followCamera->CancelFadedChange();
     followCamera->ChangeCameraByName(preset, true);
+    ArrangeControlsFor(preset);
 }
 
 /// The way out of the cab, where a smooth change would pass through the bodywork.
 void CarParkGameRule::FadeToView(std::string_view preset) {
     followCamera->ChangeCameraByNameWithFade(preset, fadeTime, 0);
+    ArrangeControlsFor(preset);
+}
+
+/// The cab has dials of its own, and its steering wheel stands where the screen's switches do.
+void CarParkGameRule::ArrangeControlsFor(std::string_view preset) {
+    preset == cabView ? UITween::HideTween("UIBusInfo") : UITween::ShowTween("UIBusInfo");
 }
 
 void CarParkGameRule::CameraNextChange() {
@@ -51,7 +58,6 @@ void CarParkGameRule::CameraNextChange() {
     StoredSettings::SetInt(chosenViewKey, nowCameraIndex);
 
     const std::string& preset = cameraList[nowCameraIndex];
-    preset == cabView ? UITween::HideTween("UIBusInfo") : UITween::ShowTween("UIBusInfo");
     const bool leavesCab = nowCameraIndex > 0 && cameraList[nowCameraIndex - 1] == cabView;
     leavesCab ? FadeToView(preset) : SwitchView(preset);
 }

@@ -3,10 +3,12 @@
 #include "driving/level/hud/mission_info_ui.h"
 #include "driving/level/hud/node_calculate.h"
 #include "driving/level/hud/tip.h"
+#include "driving/level/hud/two_state_button.h"
 #include "driving/level_test.h"
 #include "driving/world/minimap/mini_map.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/ui_rect.h"
 #include "foundation/data/main.h"
 #include "foundation/data/mode_info.h"
 #include "support/player_input.h"
@@ -224,6 +226,27 @@ TEST_F(LevelRule, ALaterViewDropsAFadedChangeThatIsStillOnItsWay) {
     Rule().ResetCamera();
     Pass(2);
     EXPECT_TRUE(Rule().followCamera->IsShowing("FristCamera"));
+}
+
+TEST_F(LevelRule, EveryWayIntoTheCabClearsTheBottomOfTheScreenForItsWheel) {
+    Play();
+    const SceneObject& gauges = *FindObject("Gauges");
+    const UiRect& switches = *FindObject("LeftSwitches")->Get<UiRect>();
+    const auto cleared = [&] {
+        Pass(0.5);
+        const bool aside = switches.Position().y > 200;
+        EXPECT_EQ(gauges.Pose().LocalScale() == Vec3(0), aside);
+        return aside;
+    };
+
+    Rule().CameraNextChange();
+    EXPECT_TRUE(cleared());
+    Rule().ChangeCameraByName(Hud().cameraButtons.at(0)->Object());
+    EXPECT_FALSE(cleared());
+    Rule().ChangeCameraByName(Hud().cameraButtons.at(1)->Object());
+    EXPECT_TRUE(cleared());
+    Rule().ChangeGetOnBusCamera();
+    EXPECT_FALSE(cleared());
 }
 
 TEST_F(LevelRule, TheRadioGoesThroughItsClipsAndOff) {
