@@ -48,7 +48,7 @@ void Playthrough::Open() {
     GameSetup setup{.contentFolders = options.extraContent,
                     .playerFolders = {options.data, options.data},
                     .seed = options.seed,
-                    .wallClock = [this] { return options.now + framesSinceClockSet / options.framesPerSecond; },
+                    .wallClock = [this] { return WallClock(); },
                     .screenSize = options.size,
                     .hasWindow = options.window,
                     .hasSound = options.window};
@@ -84,6 +84,7 @@ void Playthrough::Kill() {
 
 void Playthrough::Frame() {
     ++framesSinceClockSet;
+    ++framesPlayed;
     if (game->WantsToQuit())
         return;
 

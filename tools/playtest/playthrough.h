@@ -34,6 +34,12 @@ public:
 
     Game& Current() { return *game; }
     double FrameTime() const { return 1.0 / options.framesPerSecond; }
+    /// Simulated seconds since the first game was made, over restarts too.
+    double Time() const { return static_cast<double>(framesPlayed) * FrameTime(); }
+    uint64_t Seed() const { return options.seed; }
+    engine::Pixels ScreenSize() const { return options.size; }
+    /// Seconds of engine::LocalTime.
+    int64_t WallClock() const { return options.now + framesSinceClockSet / options.framesPerSecond; }
 
     /// Makes the game, which has not started yet. One that is running quits first.
     void Open();
@@ -69,6 +75,7 @@ private:
     bool dataIsTemporary = false;
     std::optional<std::set<platform::AdKind>> adFills;
     int64_t framesSinceClockSet = 0;
+    int64_t framesPlayed = 0;
     std::chrono::steady_clock::time_point nextFrameDue;
     engine::LogSink previousSink;
     int errorCount = 0;
