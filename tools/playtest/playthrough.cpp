@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "playtest/arguments.h"
+#include "playtest/commands.h"
+#include "playtest/values.h"
 
 #include <thread>
 
@@ -94,6 +96,11 @@ void Playthrough::Frame() {
         nextFrameDue = std::max(nextFrameDue + frameTime, std::chrono::steady_clock::now());
     }
     game->Frame(FrameTime());
+    if (framesPlayed == options.killAfter) {
+        PrintResult(fmt::format("killed after frame {}", framesPlayed));
+        PrintResult(AllSettings());
+        Kill();
+    }
 }
 
 int64_t Playthrough::FramesIn(double seconds) const {

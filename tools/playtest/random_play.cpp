@@ -6,10 +6,13 @@
 #include "engine/storage/stored_settings.h"
 #include "platform/window/window.h"
 #include "playtest/arguments.h"
+#include "playtest/commands.h"
 #include "playtest/controls.h"
 #include "playtest/playthrough.h"
+#include "playtest/values.h"
 
 #include <random>
+#include <set>
 
 namespace playtest {
 namespace {
@@ -157,6 +160,39 @@ private:
     std::mt19937_64 chance;
 };
 
+/// The scenes and levels that the play has seen.
+class Coverage {
+public:
+    void Note(Playthrough& play) {
+        scenes.insert(Scenes::ActiveName());
+        if (Scenes::ActiveName() != "ingame")
+            return;
+        if (StoredSettings::Int("IsFreeMode", 0) == 1)
+            freeRide = true;
+        else if (const std::optional<int> level = ParseInt(Read(play, "Main.userData.nowlevel")))
+            levels.insert(*level);
+    }
+
+    std::string Summary() const {
+        std::vector<std::string> levelNames;
+        for (const int level : levels)
+            levelNames.push_back(ToText(level));
+        if (freeRide)
+            levelNames.emplace_back("free ride");
+        return fmt::format("scenes {}; levels {}", Join({scenes.begin(), scenes.end()}, ", "), Join(levelNames, ", "));
+    }
+
+private:
+    static std::string Read(Playthrough& play, const std::string& value) {
+        Arguments words = Arguments::OneWord(value);
+        return TakeValue(play, words)();
+    }
+
+    std::set<std::string> scenes;
+    std::set<int> levels;
+    bool freeRide = false;
+};
+
 void CheckCash() {
     if (const int cash = StoredSettings::Int(cashKey, 0); cash < 0)
         Fail("the cash is {} in \"{}\"", cash, Scenes::ActiveName());
@@ -166,12 +202,14 @@ void CheckCash() {
 
 void PlayAtRandom(Playthrough& play, double seconds) {
     Child child(play);
+    Coverage coverage;
     const double end = play.Time() + seconds;
     for (double nextWayBack = play.Time() + wayBackEvery; play.Time() < end;) {
         if (play.Current().WantsToQuit())
             child.StartAgain();
         child.Act();
         CheckCash();
+        coverage.Note(play);
         if (play.Time() >= nextWayBack) {
             if (!child.FindTheTitle())
                 Fail("no way back to the title from \"{}\"; the controls: {}", Scenes::ActiveName(),
@@ -179,6 +217,7 @@ void PlayAtRandom(Playthrough& play, double seconds) {
             nextWayBack = play.Time() + wayBackEvery;
         }
     }
+    PrintResult(coverage.Summary());
 }
 
 } // namespace playtest
