@@ -106,8 +106,11 @@ private:
         play.Frame();
     }
 
+    /// From a control half the time, as a pager or a scroll view is dragged.
     void Drag() {
-        const Vec2 from = AnyPoint(), to = AnyPoint();
+        const std::vector<Vec2> points = ControlPoints();
+        const Vec2 from = points.empty() || Uniform(0, 1) < 0.5 ? AnyPoint() : points[Index(points.size())];
+        const Vec2 to = AnyPoint();
         const int steps = 1 + static_cast<int>(Index(60));
         Input::PressPointer(Playthrough::finger, from);
         play.Frame();
