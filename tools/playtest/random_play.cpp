@@ -52,8 +52,10 @@ public:
             LoseFocus();
         else if (roll < 85)
             JumpClock();
-        else
+        else if (roll < 99)
             play.Pass(Uniform(0.05, longestWait));
+        else
+            play.Current().Picture();
     }
 
     /// Escape and the buttons that sound like a way back, until the title shows.
