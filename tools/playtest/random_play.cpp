@@ -27,15 +27,16 @@ constexpr double longestHold = 6;                   // seconds
 constexpr double longestWait = 4;                   // seconds
 constexpr int64_t longestClockJump = 3 * 24 * 3600; // seconds, either way
 
-constexpr std::string_view keys[] = {"Up",     "Down", "Left", "Right", "Return", "Escape", "Space",
-                                     "Return", "A",    "D",    "W",     "S",      "C",      "Tab"};
+constexpr std::string_view keys[] = {"Up", "Down", "Left", "Right", "Return", "Escape", "Space",
+                                     "P",  "A",    "D",    "W",     "S",      "C",      "Tab"};
 constexpr std::string_view wayBackWords[] = {"Back", "Menu", "Home", "Close", "Cover", "Title", "Exit", "No"};
 
 /// The careless child's hands and the chance it acts on.
 class Child {
 public:
-    Child(Playthrough& play) : play(play), chance(play.Seed()) {}
+    explicit Child(Playthrough& play) : play(play), chance(play.Seed()) {}
 
+    /// One of its acts, each with a share of the rolls out of 100.
     void Act() {
         const double roll = Uniform(0, 100);
         if (roll < 40)
