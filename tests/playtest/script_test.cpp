@@ -106,12 +106,15 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndWhatWasFound) {
         {"start", "already started"},
         {"call Till.Take", "takes an argument"},
         {"include loop", "include itself"},
+        {"random-play 200", "no way back to the title from \"Counter\""},
     };
     for (const auto& [line, complaint] : cases)
         EXPECT_THAT(Play(line + "\nprint time-scale"),
                     AllOf(StartsWith(folder.path / "script, line 2: "), HasSubstr(line), HasSubstr(complaint)));
 
     EXPECT_THAT(Play("call Till.Jam"), HasSubstr("does not expect; the first: the drawer is jammed"));
+    EXPECT_THAT(Play("set-int UserData_money -1\nrandom-play 1"),
+                HasSubstr("line 3: random-play 1\n    the cash is -1"));
 }
 
 TEST_F(ScriptTest, TheStateFollowsTheSeedAndNotThePictures) {

@@ -7,6 +7,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/playthrough.h"
+#include "playtest/random_play.h"
 #include "playtest/values.h"
 
 #include <iostream>
@@ -172,6 +173,10 @@ void Drive(Playthrough& play, Arguments& arguments) {
     PrintResult(autopilot::Drive(play, Last(arguments.Seconds(longestDrive), arguments)));
 }
 
+void RandomPlay(Playthrough& play, Arguments& arguments) {
+    PlayAtRandom(play, Last(arguments.Seconds(), arguments));
+}
+
 void Print(Playthrough& play, Arguments& arguments) {
     PrintResult(Last(TakeValue(play, arguments), arguments)());
 }
@@ -218,6 +223,7 @@ const std::map<std::string, Command> commands = {
     {"hold", {"NAME", Hold}},
     {"release", {"NAME", Release}},
     {"drive", {"[SECONDS]", Drive}},
+    {"random-play", {"SECONDS", RandomPlay}},
     {"call", {"Class.Operation [ARGUMENT]", CallOperation}},
     {"print", {"VALUE", Print}},
     {"expect", {"VALUE OP LITERAL", Expect}},

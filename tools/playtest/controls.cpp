@@ -108,4 +108,12 @@ std::vector<std::string> ListControls(bool withTexts) {
     return names;
 }
 
+std::vector<Vec2> ControlPoints() {
+    std::vector<Vec2> points;
+    for (const Clickable& control : AllClickables())
+        if (const std::optional<Vec2> point = Ui::ClickPoint(*control.object))
+            points.push_back(*point);
+    return points;
+}
+
 } // namespace playtest

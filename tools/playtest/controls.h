@@ -11,4 +11,7 @@ std::optional<engine::Vec2> FindControl(const MemberName& operation, const std::
 /// "Class.Operation" for every control that can be clicked now, in scene order; on request with its label or name.
 std::vector<std::string> ListControls(bool withTexts);
 
+/// Where to click each control that can be clicked now, in scene order.
+std::vector<engine::Vec2> ControlPoints();
+
 } // namespace playtest

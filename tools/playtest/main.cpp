@@ -37,6 +37,8 @@ void DescribeOptions(CLI::App& app, Options& options, std::string& script) {
     AddWritten(app, "--size", options.size, &Arguments::Size)->description("Of the screen")->default_str("1280x720");
     app.add_flag("--window", options.window, "Show the run in a window, in real time");
     app.add_flag("--strict", options.strict, "Fail when the game logs an error that the script does not expect");
+    app.add_option("--kill-after", options.killAfter, "Ends the run as a crash would after so many frames")
+        ->check(CLI::Range(int64_t{1}, int64_t{1} << 40));
     app.add_option("--content", options.extraContent, "A content folder that is searched before the game's own")
         ->allow_extra_args(false)
         ->check(CLI::ExistingDirectory);

@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "playtest/arguments.h"
+#include "playtest/commands.h"
+#include "playtest/values.h"
 
 #include <thread>
 
@@ -48,7 +50,7 @@ void Playthrough::Open() {
     GameSetup setup{.contentFolders = options.extraContent,
                     .playerFolders = {options.data, options.data},
                     .seed = options.seed,
-                    .wallClock = [this] { return options.now + framesSinceClockSet / options.framesPerSecond; },
+                    .wallClock = [this] { return WallClock(); },
                     .screenSize = options.size,
                     .hasWindow = options.window,
                     .hasSound = options.window};
@@ -84,6 +86,7 @@ void Playthrough::Kill() {
 
 void Playthrough::Frame() {
     ++framesSinceClockSet;
+    ++framesPlayed;
     if (game->WantsToQuit())
         return;
 
@@ -93,6 +96,11 @@ void Playthrough::Frame() {
         nextFrameDue = std::max(nextFrameDue + frameTime, std::chrono::steady_clock::now());
     }
     game->Frame(FrameTime());
+    if (framesPlayed == options.killAfter) {
+        PrintResult(fmt::format("killed after frame {}", framesPlayed));
+        PrintResult(AllSettings());
+        Kill();
+    }
 }
 
 int64_t Playthrough::FramesIn(double seconds) const {

@@ -21,6 +21,8 @@ struct Options {
     bool window = false;
     /// An error in the game's log that the script does not expect is a failure.
     bool strict = false;
+    /// After so many frames the process ends as a crash would, once it has printed the stored settings.
+    std::optional<int64_t> killAfter;
 };
 
 /// The game as a script has it: run frame by frame on a simulated clock, with its errors counted.
@@ -34,6 +36,13 @@ public:
 
     Game& Current() { return *game; }
     double FrameTime() const { return 1.0 / options.framesPerSecond; }
+    /// Simulated seconds since the first game was made, over restarts too.
+    double Time() const { return static_cast<double>(framesPlayed) * FrameTime(); }
+    int64_t FramesPlayed() const { return framesPlayed; }
+    uint64_t Seed() const { return options.seed; }
+    engine::Pixels ScreenSize() const { return options.size; }
+    /// Seconds of engine::LocalTime.
+    int64_t WallClock() const { return options.now + framesSinceClockSet / options.framesPerSecond; }
 
     /// Makes the game, which has not started yet. One that is running quits first.
     void Open();
@@ -69,6 +78,7 @@ private:
     bool dataIsTemporary = false;
     std::optional<std::set<platform::AdKind>> adFills;
     int64_t framesSinceClockSet = 0;
+    int64_t framesPlayed = 0;
     std::chrono::steady_clock::time_point nextFrameDue;
     engine::LogSink previousSink;
     int errorCount = 0;

@@ -31,6 +31,17 @@ std::string Setting(const std::string& key) {
     return found == StoredSettings::All().end() ? "absent" : SettingText(found->second);
 }
 
+} // namespace
+
+std::string AllSettings() {
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : StoredSettings::All())
+        entries.push_back(key + '=' + SettingText(value));
+    return Join(entries, listSeparator);
+}
+
+namespace {
+
 std::string StateHash() {
     std::string state;
     const auto add = [&](const auto& plain) { state.append(reinterpret_cast<const char*>(&plain), sizeof plain); };
@@ -60,8 +71,10 @@ const std::map<std::string, std::string (*)(Playthrough&)> namedValues = {
     {"controls", [](Playthrough&) { return Join(ListControls(false), listSeparator); }},
     {"time-scale", [](Playthrough&) { return ToText(Clock::TimeScale()); }},
     {"state", [](Playthrough&) { return StateHash(); }},
+    {"settings", [](Playthrough&) { return AllSettings(); }},
     {"errors", [](Playthrough& play) { return ToText(play.ErrorCount()); }},
     {"time", [](Playthrough&) { return ToText(static_cast<float>(Clock::RealTime())); }},
+    {"frames", [](Playthrough& play) { return std::to_string(play.FramesPlayed()); }},
     {"opened", [](Playthrough&) { return Join(platform::DesktopOs::Get().openedAddresses, listSeparator); }},
     {"quitting", [](Playthrough& play) { return ToText(play.Current().WantsToQuit()); }},
 };

@@ -11,6 +11,9 @@ class Playthrough;
 /// Something of the game that a script reads, anew each time. A line break in it is written \n.
 using Value = std::function<std::string()>;
 
+/// Every stored setting as KEY=VALUE, in the order of their keys, joined by " | ".
+std::string AllSettings();
+
 /// Takes the words of one value off the line.
 Value TakeValue(Playthrough& play, Arguments& arguments);
 

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "probe.h"
 
 using namespace engine;
@@ -146,4 +147,46 @@ TEST_F(LifeCycle, ReparentingKeepsThePlacementAskedForAndRefusesACycle) {
     parent.Pose().SetLocalScale(Vec3(0));
     stays.Pose().SetPosition({1, 2, 3});
     EXPECT_EQ(stays.Pose().Position(), Vec3(10, 0, 0));
+}
+
+TEST_F(LifeCycle, LookupsFindActiveObjectsOnlyAndSeeARenameAtOnce) {
+    EnterScene("Yard", R"(
+- {name: Hidden, tag: Spare, active: false, components: {Probe: }}
+- {name: Shown, tag: Spare, children: [{name: First}, {name: Second}]}
+- {name: Wall, components: {BoxCollider: {}}})");
+    SceneObject& shown = *FindObject("Shown");
+
+    EXPECT_EQ(FindObject("Hidden"), nullptr);
+    EXPECT_EQ(FindTagged("Spare"), &shown);
+    EXPECT_EQ(FindFirst<Probe>(), nullptr);
+    ASSERT_NE(FindFirst<Probe>(Among::All), nullptr);
+    EXPECT_EQ(FindFirst<Probe>(Among::All)->Object().Get<Probe>(), FindFirst<Probe>(Among::All));
+    EXPECT_EQ(&FindFirst<Collider>()->Object(), FindObject("Wall")) << "a derived class counts";
+
+    shown.name = "Renamed";
+    EXPECT_EQ(FindObject("Shown"), nullptr);
+    EXPECT_EQ(FindObject("Renamed"), &shown);
+
+    const SceneObject& third = Make("{name: Third}", &shown);
+    EXPECT_EQ(shown.Child(0), shown.FindChild("First"));
+    EXPECT_EQ(shown.Child(1), shown.FindChild("Second"));
+    EXPECT_EQ(shown.Child(2), &third);
+}
+
+TEST_F(LifeCycle, DestructionWaitsForTheFramesEndOrItsDelayAndDisablesFirst) {
+    SceneObject& later = Make("{name: Later, components: {Probe: }}");
+    SceneObject& delayed = Make("{name: Delayed, components: {Probe: }}");
+    Frames();
+    Probe::TakeTrace();
+    later.Destroy();
+    delayed.DestroyAfter(0.5f);
+    EXPECT_EQ(Probe::TakeTrace(), "");
+
+    Frames();
+    EXPECT_EQ(Probe::TakeTrace(), "Later.Disable Later.Destroy");
+    EXPECT_EQ(FindObject("Later"), nullptr);
+    Pass(0.4);
+    EXPECT_EQ(Probe::TakeTrace(), "");
+    Pass(0.2);
+    EXPECT_EQ(Probe::TakeTrace(), "Delayed.Disable Delayed.Destroy");
 }

@@ -72,3 +72,20 @@ TEST_F(Waits, InvocationsRepeatOnScaledTimeUntilCancelledByName) {
     EXPECT_EQ(Probe::TakeTrace(), "A.Pong");
     EXPECT_FALSE(probe.IsInvocationPending(&Probe::Pong));
 }
+
+TEST_F(Waits, ALongFrameIsCappedAndAPauseStopsOnlyScaledTimeAndPhysics) {
+    probe.tracesFrames = true;
+    engine->Frame(5);
+    EXPECT_FLOAT_EQ(Clock::FrameTime(), Clock::longestFrame);
+    EXPECT_FLOAT_EQ(Clock::UnscaledFrameTime(), Clock::longestFrame);
+
+    Clock::SetTimeScale(0);
+    Probe::TakeTrace();
+    const double scaledBefore = Clock::ScaledTime(), unscaledBefore = Clock::UnscaledTime();
+    Pass(1);
+    EXPECT_EQ(Clock::FrameTime(), 0);
+    EXPECT_EQ(Clock::ScaledTime(), scaledBefore);
+    EXPECT_NEAR(Clock::UnscaledTime() - unscaledBefore, 1, 0.02);
+    EXPECT_THAT(Probe::TakeTrace(),
+                testing::AllOf(testing::HasSubstr("A.Frame"), testing::Not(testing::HasSubstr("Physics"))));
+}

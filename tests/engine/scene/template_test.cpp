@@ -116,3 +116,16 @@ TEST_F(Templates, BadContentSaysWhereAndLeavesNothingBehind) {
     }
     EXPECT_TRUE(TakeError("there is no template"));
 }
+
+TEST_F(Templates, AnEmptyFileIsAnErrorAndNoEmptyObject) {
+    WriteContent("templates/Test/Cut.yaml", "# The first line of a file that was cut short");
+    WriteContent("scenes/Cut.yaml", "");
+    EXPECT_EQ(Instantiate("Test/Cut"), nullptr);
+    EXPECT_TRUE(TakeError("Cut.yaml:1: the template is empty"));
+    EXPECT_TRUE(TakeError("there is no template"));
+
+    Scenes::Load("Cut");
+    Frames();
+    EXPECT_NE(Scenes::ActiveName(), "Cut");
+    EXPECT_TRUE(TakeError("Cut.yaml:1: the scene is empty"));
+}

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -67,6 +69,29 @@ TEST_F(StoredSettingsTest, AFullDiskIsReportedOnceAndLosesNothingStored) {
         const bool playsOn = StoredSettings::Int("cash") == 600 && Logged("cannot be saved") == 1;
         Restart();
         return playsOn && StoredSettings::Int("cash") == 500;
+    }));
+    EXPECT_EQ(StoredSettings::Int("cash"), 500);
+}
+
+TEST_F(StoredSettingsTest, AReadOnlyFolderIsReportedOnceAndStaysReadable) {
+    StoredSettings::SetInt("cash", 500);
+    EXPECT_TRUE(RunAndKill([&] {
+        constexpr mode_t readOnly = 0555;
+        constexpr uid_t nobody = 65534;
+        engine.reset();
+        chmod(folder.path.c_str(), readOnly);
+        // The superuser writes anywhere, so the test gives that up first.
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            return false;
+
+        Restart();
+        const bool readable = StoredSettings::Int("cash") == 500;
+        StoredSettings::SetInt("cash", 600);
+        Frames(3);
+        const bool playsOn = StoredSettings::Int("cash") == 600 && Logged("cannot be saved") == 1;
+        Restart();
+        chmod(folder.path.c_str(), S_IRWXU);
+        return readable && playsOn && StoredSettings::Int("cash") == 500;
     }));
     EXPECT_EQ(StoredSettings::Int("cash"), 500);
 }

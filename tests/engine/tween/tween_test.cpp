@@ -133,3 +133,17 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsAtRest) {
     EXPECT_THAT(farthest, testing::AllOf(testing::Gt(1), testing::Le(2.001)));
     EXPECT_LT(glm::distance(object.Pose().LocalPosition(), rest), 1e-5);
 }
+
+TEST_F(TweenTest, TheNewestOnAPropertyWritesLastAndTweensThatEndTogetherAllReachTheirEnds) {
+    float other = 0;
+    Slide(10, 1).Then(nullptr, Note('o'));
+    TweenField(object, other, 5, 1).Eased(Ease::Linear).Then(nullptr, Note('t'));
+    Slide(20, 1).Then(nullptr, Note('n'));
+    Pass(0.5);
+    EXPECT_NEAR(value, 10, 0.2);
+    Pass(1);
+    EXPECT_EQ(value, 20);
+    EXPECT_EQ(other, 5);
+    std::ranges::sort(notes);
+    EXPECT_EQ(notes, "not");
+}

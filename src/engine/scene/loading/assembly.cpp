@@ -20,6 +20,9 @@ const Node& Optional(const Node& description, std::string_view key) {
 Asset<SceneFile> SceneFile::Read(const std::filesystem::path& file) {
     auto scene = std::make_shared<SceneFile>();
     scene->root = Node::ReadFile(file);
+    if (scene->root.IsEmpty())
+        throw ContentError(
+            fmt::format("{}:1: the scene is empty; a scene without objects is written []", file.string()));
     return scene;
 }
 

@@ -62,6 +62,8 @@ bool Assemble(const Asset<Template>& source, Assembly& assembly) {
 Asset<Template> Template::Read(const std::filesystem::path& file) {
     auto source = std::make_shared<Template>();
     source->root = Node::ReadFile(file);
+    if (source->root.IsEmpty())
+        throw ContentError(fmt::format("{}:1: the template is empty", file.string()));
     return source;
 }
 
