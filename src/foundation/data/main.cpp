@@ -30,7 +30,7 @@ std::shared_ptr<LevelDataRecord> Main::GetNowLevelData(int level) {
 }
 
 std::shared_ptr<LevelDataRecord> Main::GetNextLevelData() {
-    return GetNowLevelData(GetUserData()->nowlevel + 1);
+    return GetNowLevelData(SaturatingSum(GetUserData()->nowlevel.Get(), 1));
 }
 
 void Main::SetNextLevelUnlock() {
@@ -39,7 +39,7 @@ void Main::SetNextLevelUnlock() {
 }
 
 bool Main::IsLastLevel() {
-    if (GameDataExtensions::ExistKey(GetLevelDataKey(GetUserData()->nowlevel + 1)))
+    if (GameDataExtensions::ExistKey(GetLevelDataKey(SaturatingSum(GetUserData()->nowlevel.Get(), 1))))
         return false;
     LogInfo(" Last Level");
     return true;

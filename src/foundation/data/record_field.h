@@ -2,6 +2,34 @@
 
 #include "foundation/data/field_formats.h"
 
+#include <limits>
+#include <type_traits>
+
+/// A sum that stops at the type's limits rather than wrapping round, so that a huge stored amount never turns negative.
+template <class T>
+T SaturatingSum(T value, T amount) {
+    if constexpr (std::is_integral_v<T>) {
+        T sum;
+        if (__builtin_add_overflow(value, amount, &sum))
+            return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        return sum;
+    } else {
+        return value + amount;
+    }
+}
+
+template <class T>
+T SaturatingDifference(T value, T amount) {
+    if constexpr (std::is_integral_v<T>) {
+        T difference;
+        if (__builtin_sub_overflow(value, amount, &difference))
+            return amount > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+        return difference;
+    } else {
+        return value - amount;
+    }
+}
+
 /// A field of a record. It reads like its value, and assigning another value also stores it: `user.money -= price`.
 template <class T>
 class RecordField final : public AnyRecordField {
@@ -21,8 +49,8 @@ public:
             field_formats::Store(StoredKey(), value);
     }
     void operator=(const RecordField& other) { *this = other.value; }
-    void operator+=(const T& amount) { *this = value + amount; }
-    void operator-=(const T& amount) { *this = value - amount; }
+    void operator+=(const T& amount) { *this = SaturatingSum(value, amount); }
+    void operator-=(const T& amount) { *this = SaturatingDifference(value, amount); }
 
 private:
     static T Read(const engine::Node& authored) {

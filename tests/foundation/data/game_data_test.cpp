@@ -58,6 +58,22 @@ TEST_F(GameDataTest, OddStoredValuesDoNoHarm) {
     EXPECT_EQ(StoredSettings::All().size(), 2u) << "the empty record stores nothing";
 }
 
+TEST_F(GameDataTest, HugeStoredAmountsStopAtTheirLimitsRatherThanTurnNegative) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    StoredSettings::SetInt("UserData_money", most - 10);
+    const auto user = Main::Sington()->GetUserData();
+    user->money += 500;
+    EXPECT_EQ(user->money, most);
+    user->money = least + 10;
+    user->money -= 500;
+    EXPECT_EQ(user->money, least);
+
+    user->nowlevel = most;
+    EXPECT_TRUE(Main::Sington()->IsLastLevel());
+    EXPECT_TRUE(Data::IsNullOrEmpty(Main::Sington()->GetNextLevelData()));
+    TakeError("level");
+}
+
 TEST_F(GameDataTest, AMistakeInTheFileIsReportedOnceWithItsLine) {
     for (const char* section :
          {"{schema: Bus, records: {a: {}}}", "{schema: Car, records: {a: {mony: 1}}}",
