@@ -93,6 +93,8 @@ void Playthrough::Frame() {
         nextFrameDue = std::max(nextFrameDue + frameTime, std::chrono::steady_clock::now());
     }
     game->Frame(FrameTime());
+    for (const std::function<void()>& watcher : watchers)
+        watcher();
 }
 
 int64_t Playthrough::FramesIn(double seconds) const {
@@ -115,6 +117,13 @@ bool Playthrough::PassUntil(const std::function<bool()>& condition, double secon
 void Playthrough::Tap(Vec2 point) {
     Input::PressPointer(finger, point);
     Input::ReleasePointer(finger, point);
+    Frame();
+}
+
+void Playthrough::TapKey(std::string_view key) {
+    Input::PressKey(key);
+    Frame();
+    Input::ReleaseKey(key);
     Frame();
 }
 
