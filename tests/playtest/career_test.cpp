@@ -3,10 +3,6 @@
 #include "driving/level/hud/mission_info_ui.h"
 #include "driving/level/in_game_mission.h"
 #include "driving/missions/detectors.h"
-#include "driving/vehicle/vehicle_controller.h"
-#include "driving/world/traffic/easy_traffic_system.h"
-#include "driving/world/traffic/npc_car.h"
-#include "engine/input/input.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -23,7 +19,8 @@ namespace {
 
 constexpr int lastRecordedLevel = 20;
 
-/// A driver who reads the level's three tasks and does what they ask, with the autopilot at the wheel.
+/// A driver who reads the level's three tasks and does what they ask, with the autopilot at the wheel. It goes flat out
+/// wherever the road and the traffic allow, which is how a task of top speed is met.
 class Career : public testing::TestWithParam<int> {
 public:
     /// Every drive must be won. Gives the numbers of the tasks that it met.
