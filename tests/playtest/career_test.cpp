@@ -73,10 +73,10 @@ private:
 
     /// Through the keys of the cab's controls, as a player with a keyboard does.
     void WorkTheCab() {
-        autopilot::Drive(*play, 4);
+        autopilot::Drive(*play, 4, autopilot::SideTrips::Take);
         for (const char* control : {"C", "W", "Q", "E", "Z", "Z"}) {
             play->TapKey(control);
-            autopilot::Drive(*play, 1.5);
+            autopilot::Drive(*play, 1.5, autopilot::SideTrips::Take);
         }
     }
 
