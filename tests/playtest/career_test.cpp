@@ -2,12 +2,10 @@
 #include "driving/level/hud/car_park_ui_ctrl.h"
 #include "driving/level/hud/mission_info_ui.h"
 #include "driving/level/in_game_mission.h"
-#include "driving/level/zones.h"
 #include "driving/missions/detectors.h"
-#include "driving/vehicle/vehicle_controller.h"
-#include "driving/world/traffic/easy_traffic_system.h"
-#include "engine/input/input.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/playthrough.h"
 #include "support/folders.h"
@@ -21,16 +19,15 @@ namespace {
 
 constexpr int lastRecordedLevel = 20;
 
-/// A driver who reads the level's three tasks and does what they ask, with the autopilot at the wheel.
+/// A driver who reads the level's three tasks and does what they ask, with the autopilot at the wheel. It goes flat out
+/// wherever the road and the traffic allow, which is how a task of top speed is met.
 class Career : public testing::TestWithParam<int> {
 public:
     /// Every drive must be won. Gives the numbers of the tasks that it met.
     std::set<int> DriveOnce(uint64_t seed) {
         Begin(seed);
-        SprintIfAsked();
         WorkTheCab();
-        TakeTheSideTripIfAsked();
-        EXPECT_EQ(autopilot::Drive(*play, 900), "won") << "with seed " << seed;
+        EXPECT_EQ(autopilot::Drive(*play, 900, autopilot::SideTrips::Take), "won") << "with seed " << seed;
 
         const std::set<int> met = TasksMet();
         play->Finish();
@@ -43,9 +40,10 @@ private:
         play->Open();
         ChooseLevel();
         PrepareInTheGarage();
+        toasts.clear();
+        play->Watch([this] { ReadTheToast(); });
         play->Start("ingame");
         play->Pass(0.1);
-        Toasts().isCanUse = false; // so that they stay in the queue
     }
 
     /// The levels beyond the career have no record, so they borrow the place of its last.
@@ -73,44 +71,27 @@ private:
         }
     }
 
-    /// Such a level begins on a long straight, and one has to pick a moment when it is clear.
-    void SprintIfAsked() {
-        const auto* sprint = Task<KeepMaxSpeedDetect>();
-        if (!sprint)
-            return;
-
-        const int traffic = std::exchange(Rule().trafficSystem->maxNpc, 0);
-        Input::PressKey("Up");
-        play->PassUntil([&] { return Rule().ingameMission->maxSpeedKeepTime > sprint->keepTime; }, 40);
-        Input::ReleaseKey("Up");
-        Rule().trafficSystem->maxNpc = traffic;
-    }
-
+    /// Through the keys of the cab's controls, as a player with a keyboard does.
     void WorkTheCab() {
-        autopilot::Drive(*play, 4);
-        Rule().CameraNextChange();
-        for (const char* control : {"OnSwper", "LeftFlash", "RightFlash", "TwoFlash", "TwoFlash"}) {
-            Rule().userCar->Object().Send(control);
-            autopilot::Drive(*play, 1.5);
+        autopilot::Drive(*play, 4, autopilot::SideTrips::Take);
+        for (const char* control : {"C", "W", "Q", "E", "Z", "Z"}) {
+            play->TapKey(control);
+            autopilot::Drive(*play, 1.5, autopilot::SideTrips::Take);
         }
     }
 
-    /// The autopilot heads for the nearest main target, so a side target is put among those while it lasts.
-    void TakeTheSideTripIfAsked() {
-        if (!FindFirst<OtherMissionTrigger>())
+    /// Notes each toast as it slides in.
+    void ReadTheToast() {
+        const MissionInfoUI* bar = CarParkGameRule::single && Rule().uiCtrl ? Toasts() : nullptr;
+        if (!bar || bar->isCanUse)
             return;
-
-        InGameMission& record = *Rule().ingameMission;
-        while (record.othertarget.empty() && autopilot::Drive(*play, 3) == "driving") {
-        }
-        record.mainTarget.push_back(record.othertarget.at(0));
-        while (!record.othertarget.empty() && autopilot::Drive(*play, 1) == "driving") {
-        }
-        record.mainTarget.pop_back();
+        const MissionInfoData shown{bar->SuccessImage->IsEnabled(), bar->infoText->Text()};
+        if (toasts.empty() || toasts.back().isSuccess != shown.isSuccess || toasts.back().info != shown.info)
+            toasts.push_back(shown);
     }
 
-    /// The tasks that can only be failed are met by silence.
-    static std::set<int> TasksMet() {
+    /// The tasks that can only be failed are met by silence; the others by their toasts, shown or still to come.
+    std::set<int> TasksMet() const {
         std::set<int> met;
         const std::initializer_list<const TaskDetector*> failing = {Task<CarHitDetect>(), Task<InGameTimeDetect>(),
                                                                     Task<LowSpeedDetect>(), Task<ParkFaildetect>()};
@@ -118,7 +99,9 @@ private:
             if (detector)
                 met.insert(detector->missionId);
 
-        for (const MissionInfoData& toast : Toasts().infoList) {
+        std::vector<MissionInfoData> all = toasts;
+        std::ranges::copy(Toasts()->infoList, std::back_inserter(all));
+        for (const MissionInfoData& toast : all) {
             const int task = toast.info.at(std::string_view("TASK").size()) - '0';
             if (toast.isSuccess)
                 met.insert(task);
@@ -129,10 +112,11 @@ private:
     }
 
     static CarParkGameRule& Rule() { return *CarParkGameRule::single; }
-    static MissionInfoUI& Toasts() { return *Rule().uiCtrl->missionInfoUI; }
+    static MissionInfoUI* Toasts() { return Rule().uiCtrl->missionInfoUI.Get(); }
 
     TemporaryFolder content;
     std::optional<playtest::Playthrough> play;
+    std::vector<MissionInfoData> toasts;
 };
 
 } // namespace

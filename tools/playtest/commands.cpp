@@ -147,11 +147,7 @@ void Hover(Playthrough& play, Arguments& arguments) {
 }
 
 void Key(Playthrough& play, Arguments& arguments) {
-    const std::string key = TakeKey(arguments);
-    Input::PressKey(key);
-    play.Frame();
-    Input::ReleaseKey(key);
-    play.Frame();
+    play.TapKey(TakeKey(arguments));
 }
 
 void Hold(Playthrough&, Arguments& arguments) {

@@ -96,6 +96,8 @@ void Playthrough::Frame() {
         nextFrameDue = std::max(nextFrameDue + frameTime, std::chrono::steady_clock::now());
     }
     game->Frame(FrameTime());
+    for (const std::function<void()>& watcher : watchers)
+        watcher();
     if (framesPlayed == options.killAfter) {
         PrintResult(fmt::format("killed after frame {}", framesPlayed));
         PrintResult(AllSettings());
@@ -123,6 +125,13 @@ bool Playthrough::PassUntil(const std::function<bool()>& condition, double secon
 void Playthrough::Tap(Vec2 point) {
     Input::PressPointer(finger, point);
     Input::ReleasePointer(finger, point);
+    Frame();
+}
+
+void Playthrough::TapKey(std::string_view key) {
+    Input::PressKey(key);
+    Frame();
+    Input::ReleaseKey(key);
     Frame();
 }
 

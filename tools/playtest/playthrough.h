@@ -60,6 +60,10 @@ public:
     bool PassUntil(const std::function<bool()>& condition, double seconds);
     /// Down and up within one frame.
     void Tap(engine::Vec2 point);
+    /// Down for a frame, then up for one.
+    void TapKey(std::string_view key);
+    /// Called after every frame from now on, to note what the screen shows.
+    void Watch(std::function<void()> watcher) { watchers.push_back(std::move(watcher)); }
 
     void SetClock(int64_t seconds);
     void Resize(engine::Pixels size);
@@ -84,6 +88,7 @@ private:
     int errorCount = 0;
     std::vector<std::string> unexpectedErrors;
     bool started = false;
+    std::vector<std::function<void()>> watchers;
     std::optional<Game> game;
 };
 

@@ -39,11 +39,11 @@ bool TipAwaitsATap() {
 
 } // namespace
 
-std::string Drive(playtest::Playthrough& play, double seconds) {
+std::string Drive(playtest::Playthrough& play, double seconds, SideTrips sideTrips) {
     if (!CarParkGameRule::single)
         playtest::Fail("there is no level to drive in");
 
-    Driver driver;
+    Driver driver(sideTrips);
     const double end = Clock::RealTime() + seconds;
     while (Clock::RealTime() < end && OutcomeNow() == Outcome::Open && !play.Current().WantsToQuit()) {
         if (TipAwaitsATap()) {

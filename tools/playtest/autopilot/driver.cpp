@@ -30,12 +30,8 @@ constexpr float creep = 0.55f, standstill = 0.1f;
 /// With more lock than this still to turn, the bus creeps.
 constexpr float steeringBehind = 0.45f;
 
-Transform* CurrentTarget(const Rig& rig) {
-    InGameMission& mission = *CarParkGameRule::single->ingameMission;
-    for (const bool side : {false, true})
-        if (Transform* target = mission.GetNearestTarget(rig.Vehicle().Pose(), side))
-            return target;
-    return nullptr;
+InGameMission& Mission() {
+    return *CarParkGameRule::single->ingameMission;
 }
 
 bool IsBeingJudged(const Transform& step) {
@@ -73,10 +69,25 @@ void Driver::Drive(VehicleController& vehicle) {
         Follow(rig);
 }
 
+bool Driver::HeadsForSide() const {
+    const auto isLive = [](const Ref<Transform>& place) { return static_cast<bool>(place); };
+    const bool hasSide = std::ranges::any_of(Mission().othertarget, isLive);
+    return hasSide && (sideTrips == SideTrips::Take || !std::ranges::any_of(Mission().mainTarget, isLive));
+}
+
+/// The nearest, as the guidance arrow has it.
+Transform* Driver::CurrentTarget(const Rig& rig) const {
+    Transform* nearest = nullptr;
+    for (const Ref<Transform>& place : Mission().Targets(HeadsForSide()))
+        if (place && (!nearest || InGameMission::GetTwoTargetDistance(rig.Vehicle().Pose(), *place) <
+                                      InGameMission::GetTwoTargetDistance(rig.Vehicle().Pose(), *nearest)))
+            nearest = place.Get();
+    return nearest;
+}
+
 void Driver::NoteTarget(const Rig& rig) {
     // Of several targets it keeps to the one that it has, however near another comes.
-    InGameMission& mission = *CarParkGameRule::single->ingameMission;
-    if (target && std::ranges::count(mission.Targets(mission.mainTarget.empty()), target) > 0)
+    if (target && std::ranges::count(Mission().Targets(HeadsForSide()), target) > 0)
         return;
     Transform* current = CurrentTarget(rig);
     const bool isFirstLook = planTime == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/random.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/autopilot/hands.h"
 #include "playtest/autopilot/planning/goal.h"
 #include "playtest/autopilot/planning/route.h"
@@ -11,12 +12,17 @@ namespace autopilot {
 /// makes a new one whenever the old one stops serving.
 class Driver {
 public:
+    explicit Driver(SideTrips sideTrips) : sideTrips(sideTrips) {}
+
     /// One frame's looking and steering.
     void Drive(VehicleController& vehicle);
     /// While there is no bus to control.
     void Rest();
 
 private:
+    /// Whether the side targets are the ones to head for now.
+    bool HeadsForSide() const;
+    engine::Transform* CurrentTarget(const Rig& rig) const;
     void NoteTarget(const Rig& rig);
     Goal ChooseGoal(const Rig& rig);
     void Plan(const Rig& rig);
@@ -26,6 +32,7 @@ private:
     void EndLeg(const Rig& rig);
     void WatchForSnag(const Rig& rig, bool wantsToMove);
 
+    SideTrips sideTrips;
     RoadMap roads;
     Hands hands;
     /// Its own, so that driving leaves the game's chance alone.
