@@ -1,0 +1,422 @@
+// Measures what the game is held to: frame times in the busiest street, start-up, loading and memory.
+// docs/speed.md gives the targets and how to read the table.
+
+#include "driving/world/traffic/easy_traffic_system.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
+#include "platform/os/folders.h"
+#include "platform/window/window.h"
+#include "playtest/playthrough.h"
+#include "playtest/script.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fmt/ranges.h>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <sched.h>
+#include <sstream>
+#include <thread>
+
+using namespace engine;
+using Stopwatch = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int busyCars = 10;   // as the town's traffic has it
+constexpr int busyPeople = 8;  // a few stops' worth, on the pavement beside the bus
+constexpr int crowdFactor = 4; // of the crowded street
+constexpr int levelLoads = 50; // in a row, for memory that is never given back
+constexpr int earlyLoads = 5;  // after which the memory is taken as settled
+constexpr double settle = 3;   // seconds for new cars to drive in and people to land
+
+/// Each figure's values, one from each run.
+using Results = std::map<std::string, std::vector<double>>;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// Of a process, in megabytes: "VmHWM" is its peak, "VmRSS" its present size.
+double MemoryMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+double Median(const std::vector<double>& values) {
+    return Percentile(values, 0.5);
+}
+
+// What a probe prints, one "name value" a line, for the process that started it.
+void Report(std::string_view name, double value) {
+    fmt::print("{} {}\n", name, value);
+    std::fflush(stdout);
+}
+
+void ReportFrames(std::string_view name, const std::vector<double>& times) {
+    Report(fmt::format("{}.median", name), Median(times));
+    Report(fmt::format("{}.p99", name), Percentile(times, 0.99));
+}
+
+void RunLines(playtest::Playthrough& play, std::string_view lines) {
+    std::istringstream script{std::string(lines)};
+    playtest::RunScript(play, script, BENCH_DIR "/figures");
+}
+
+/// Milliseconds of each frame, run as fast as it goes.
+std::vector<double> TimeFrames(playtest::Playthrough& play, int frames) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = Stopwatch::now();
+        play.Current().Frame(play.FrameTime());
+        times.push_back(MillisecondsSince(start));
+    }
+    return times;
+}
+
+void RunUntimed(playtest::Playthrough& play, double seconds) {
+    TimeFrames(play, static_cast<int>(seconds / play.FrameTime()));
+}
+
+/// People of every kind standing along the pavements on both sides of the bus.
+void AddPeople(int count) {
+    constexpr float spacing = 2.5f; // metres along the street
+    constexpr float pavement = 9;   // metres from the middle of the street
+    const std::vector<std::string> kinds = Resources::List({"templates/Persons", ".yaml"});
+    const Vec3 bus = FindTagged("Player")->Pose().Position();
+    for (int index = 0; index < count; ++index) {
+        const float side = index % 2 == 0 ? -pavement : pavement;
+        const Vec3 at = bus + Vec3(spacing * static_cast<float>(index / 2) - 10, 1, side);
+        Instantiate("Persons/" + kinds[index % kinds.size()], {.position = at});
+    }
+}
+
+/// Fills the spawn points nearest to the bus, as its passing would, until there are so many cars.
+void AddCars(int count) {
+    auto& traffic = *FindFirst<EasyTrafficSystem>();
+    traffic.maxNpc = count;
+    const Vec3 bus = FindTagged("Player")->Pose().Position();
+    std::vector<CreatCarTrigger*> points = FindAll<CreatCarTrigger>();
+    std::ranges::sort(points, {},
+                      [&](const CreatCarTrigger* point) { return glm::distance(point->Pose().Position(), bus); });
+    for (CreatCarTrigger* point : points)
+        if (std::ssize(traffic.npcList) < count && point->occupyCars.empty())
+            traffic.CreatCar(*point);
+}
+
+/// Brings the game to the busiest street, with as many cars and people as the factor says.
+void MakeBusy(playtest::Playthrough& play, int factor) {
+    playtest::RunScript(play, BENCH_DIR "/busiest_street.play");
+    AddCars(busyCars * factor);
+    AddPeople(busyPeople * factor);
+    RunUntimed(play, settle);
+}
+
+playtest::Options Drawn(bool drawn) {
+    return {.window = drawn};
+}
+
+// The probes, each run in a process of its own.
+
+/// With a folder, a picture of each view goes there, to compare before and after a change.
+void ProbeDrawnFrames(int frames, const std::filesystem::path& pictures) {
+    const auto photograph = [&](playtest::Playthrough& play, std::string_view view) {
+        if (!pictures.empty())
+            RunLines(play, fmt::format("screenshot \"{}\"\n", (pictures / view).replace_extension(".png").string()));
+    };
+
+    playtest::Playthrough play(Drawn(true));
+    play.Open();
+    MakeBusy(play, 1);
+    ReportFrames("frame.outside", TimeFrames(play, frames));
+    photograph(play, "outside");
+    RunLines(play, "press CarParkGameRule.CameraNextChange\nwait 1\nexpect SmoothFollow.nowFollowData.name == "
+                   "FristCamera\n");
+    ReportFrames("frame.cab", TimeFrames(play, frames));
+    photograph(play, "cab");
+    Report("memory.level", MemoryMegabytes("VmHWM"));
+    play.Finish();
+}
+
+void ProbeUndrawnFrames(int frames) {
+    for (const int factor : {1, crowdFactor}) {
+        playtest::Playthrough play(Drawn(false));
+        play.Open();
+        MakeBusy(play, factor);
+        ReportFrames(factor == 1 ? "undrawn" : "undrawn.crowded", TimeFrames(play, frames));
+        Report(factor == 1 ? "undrawn.cars" : "undrawn.crowded.cars",
+               static_cast<double>(FindFirst<EasyTrafficSystem>()->npcList.size()));
+        play.Finish();
+    }
+}
+
+/// The frames from asking for the level until it has been drawn twice, as the loading screen has them.
+std::vector<double> TimeLoad(playtest::Playthrough& play) {
+    constexpr int framesAfterLoad = 2; // the first draw meets the level's textures and meshes
+
+    const std::shared_ptr<SceneLoad> status = Scenes::LoadAsync("ingame");
+    std::vector<double> times;
+    for (int after = 0; after < framesAfterLoad; after += status->isDone ? 1 : 0) {
+        if (status->hasFailed)
+            throw std::runtime_error("the level cannot be loaded; the log says why");
+        times.push_back(TimeFrames(play, 1).front());
+    }
+    return times;
+}
+
+void ReportLoad(std::string_view name, const std::vector<double>& times) {
+    Report(fmt::format("{}.time", name), std::reduce(times.begin(), times.end()));
+    Report(fmt::format("{}.longest", name), std::ranges::max(times));
+}
+
+/// The first load of the level from the title, and then the same level again and again.
+void ProbeLoads() {
+    playtest::Playthrough play(Drawn(true));
+    play.Open();
+    RunLines(play, "include _free_ride.play\nstart Cover\nwait 1\n");
+    ReportLoad("load.first", TimeLoad(play));
+    for (int load = 1; load <= levelLoads; ++load) {
+        ReportLoad("load.again", TimeLoad(play));
+        RunUntimed(play, 1);
+        if (load == earlyLoads)
+            Report("memory.loads.early", MemoryMegabytes("VmRSS"));
+    }
+    Report("memory.loads.late", MemoryMegabytes("VmRSS"));
+    play.Finish();
+}
+
+/// The game as a player starts it, up to its first frame on the screen.
+[[noreturn]] void ProbeFirstFrame() {
+    playtest::Playthrough play(Drawn(true));
+    play.Open();
+    play.Start("");
+    Report("shown", 1);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// A window of the same size with nothing in it, drawn and shown once.
+[[noreturn]] void ProbeEmptyWindow() {
+    const Engine engine({.contentFolders = platform::FindContentFolders()});
+    platform::Window window({.title = "Empty"});
+    Painter painter;
+    painter.DrawFrame(window.PixelSize(), UiDrawing());
+    window.Present();
+    Report("shown", 1);
+    Report("memory.window", MemoryMegabytes("VmHWM"));
+    std::_Exit(EXIT_SUCCESS);
+}
+
+// The build's figures, in a clone of the committed tree, so that nothing here is touched.
+
+double SecondsToRun(const std::string& command) {
+    const auto start = Stopwatch::now();
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("failed: " + command);
+    return MillisecondsSince(start) / 1000;
+}
+
+/// ./check from a clean checkout, then a build after one component has been edited.
+Results MeasureBuilds() {
+    constexpr std::string_view component = "src/driving/world/traffic/npc_car.cpp";
+
+    std::string clone = std::filesystem::temp_directory_path() / "kerbside-figures-XXXXXX";
+    if (!mkdtemp(clone.data()))
+        throw std::runtime_error("cannot make " + clone);
+    Results results;
+    SecondsToRun(fmt::format("git clone --quiet '{}' '{}'", SOURCE_DIR, clone));
+    results["build.check"].push_back(SecondsToRun(fmt::format("'{}/check' > /dev/null", clone)));
+    std::ofstream(std::filesystem::path(clone) / component, std::ios::app) << "// An edit.\n";
+    results["build.edit"].push_back(SecondsToRun(fmt::format("cmake --build '{}/build' > /dev/null", clone)));
+    std::filesystem::remove_all(clone);
+    return results;
+}
+
+// The process that starts the probes and prints the table.
+
+/// Adds what the probe printed to the results. `shown` becomes the seconds from starting the process to that line.
+void RunProbe(const std::string& probe, const std::vector<std::string>& options, Results& results) {
+    const std::string command =
+        fmt::format("exec /proc/{}/exe --probe {} {} 2>/dev/null", getpid(), probe, fmt::join(options, " "));
+    const auto start = Stopwatch::now();
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        throw std::runtime_error("cannot start " + command);
+    char name[64];
+    double value = 0;
+    while (std::fscanf(output, "%63s %lf", name, &value) == 2)
+        results[name].push_back(std::string_view(name) == "shown" ? MillisecondsSince(start) / 1000 : value);
+    if (pclose(output) != 0)
+        throw std::runtime_error("the probe " + probe + " failed; run it alone to see why: " + command);
+}
+
+/// Keeps this process and those that it starts to the first cores, and the software renderer to as many threads.
+void UseCores(int cores) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int core = 0; core < cores; ++core)
+        CPU_SET(core, &set);
+    sched_setaffinity(0, sizeof set, &set);
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+}
+
+struct Row {
+    std::string figure;
+    std::string target;
+    std::function<std::string(const Results&)> value;
+};
+
+double MedianOf(const Results& results, const std::string& name) {
+    return results.contains(name) ? Median(results.at(name)) : std::nan("");
+}
+
+std::vector<Row> Rows() {
+    const auto plain = [](std::string_view name) {
+        return [=](const Results& all) { return fmt::format("{:.1f}", MedianOf(all, std::string(name))); };
+    };
+    const auto frames = [](std::string_view name) {
+        return [=](const Results& all) {
+            return fmt::format("{:.2f} ms, 99% {:.1f} ms", MedianOf(all, fmt::format("{}.median", name)),
+                               MedianOf(all, fmt::format("{}.p99", name)));
+        };
+    };
+    const auto load = [](std::string_view name) {
+        return [=](const Results& all) {
+            return fmt::format("{:.0f} ms, longest frame {:.0f} ms", MedianOf(all, fmt::format("{}.time", name)),
+                               MedianOf(all, fmt::format("{}.longest", name)));
+        };
+    };
+    const auto seconds = [](std::string_view name) {
+        return [=](const Results& all) { return fmt::format("{:.0f} s", MedianOf(all, std::string(name))); };
+    };
+    return {
+        {"./check from a clean checkout", "600 s", seconds("build.check")},
+        {"build after editing one component", "10 s", seconds("build.edit")},
+        {"frame in the busiest street, outside", "16.7 ms; 99% 33 ms", frames("frame.outside")},
+        {"frame in the busiest street, cab", "16.7 ms; 99% 33 ms", frames("frame.cab")},
+        {"the same without drawing", "0.33 ms", frames("undrawn")},
+        {"the same with four times the cars and people", "4x",
+         [](const Results& all) {
+             return fmt::format("{:.2f} ms, {:.1f}x ({} cars against {})", MedianOf(all, "undrawn.crowded.median"),
+                                MedianOf(all, "undrawn.crowded.median") / MedianOf(all, "undrawn.median"),
+                                MedianOf(all, "undrawn.crowded.cars"), MedianOf(all, "undrawn.cars"));
+         }},
+        {"start to first frame on screen, s", "0.35 s", plain("start.game")},
+        {"opening an empty window, s", "0.28 s", plain("start.window")},
+        {"loading \"ingame\" from the title", "0.5 s; no frame over 100 ms", load("load.first")},
+        {"loading it again", "0.5 s; no frame over 100 ms", load("load.again")},
+        {"peak memory in a level, MB", "235 MB", plain("memory.level")},
+        {"peak memory of an empty window, MB", "111 MB", plain("memory.window")},
+        {"memory after 50 level loads against after 5", "within 5%",
+         [](const Results& all) {
+             const double early = MedianOf(all, "memory.loads.early");
+             const double late = MedianOf(all, "memory.loads.late");
+             return fmt::format("{:.0f} MB against {:.0f} MB, {:+.1f}%", late, early, 100 * (late / early - 1));
+         }},
+    };
+}
+
+Results Measure(int runs, int frames, const std::filesystem::path& pictures) {
+    Results results;
+    const std::vector<std::string> framesOption{fmt::format("--frames {}", frames)};
+    std::vector<std::string> pictureOptions = framesOption;
+    if (!pictures.empty())
+        pictureOptions.push_back(fmt::format("--pictures '{}'", pictures.string()));
+    for (int run = 0; run < runs; ++run) {
+        Results once;
+        RunProbe("first-frame", {}, once);
+        results["start.game"].push_back(once["shown"].front());
+        once.clear();
+        RunProbe("empty-window", {}, once);
+        results["start.window"].push_back(once["shown"].front());
+        results["memory.window"].push_back(once["memory.window"].front());
+        RunProbe("drawn-frames", run == 0 ? pictureOptions : framesOption, results);
+        RunProbe("undrawn-frames", framesOption, results);
+    }
+    RunProbe("loads", {}, results);
+    return results;
+}
+
+void PrintTable(const std::vector<std::pair<std::string, Results>>& columns) {
+    fmt::print("| figure | target |");
+    for (const auto& [heading, results] : columns)
+        fmt::print(" {} |", heading);
+    fmt::print("\n|---|---|");
+    for (size_t column = 0; column < columns.size(); ++column)
+        fmt::print("---|");
+    fmt::print("\n");
+    for (const Row& row : Rows()) {
+        if (std::ranges::any_of(columns, [&](const auto& column) {
+                return row.value(column.second).find("nan") == std::string::npos;
+            })) {
+            fmt::print("| {} | {} |", row.figure, row.target);
+            for (const auto& [heading, results] : columns)
+                fmt::print(" {} |", row.value(results));
+            fmt::print("\n");
+        }
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    std::string probe;
+    std::filesystem::path pictures;
+    bool builds = false;
+    int runs = 5;
+    int frames = 600;
+    std::vector<int> coreCounts{static_cast<int>(std::thread::hardware_concurrency()), 8};
+    CLI::App app("Measures the frame times, start-up, loading and memory of the game, and prints them as a table.");
+    app.add_option("--runs", runs, "Processes to take the median of")->capture_default_str();
+    app.add_option("--frames", frames, "Frames timed in each view")->capture_default_str();
+    app.add_option("--cores", coreCounts, "Cores, and software renderer threads, for each column");
+    app.add_flag("--builds", builds, "Measure the build instead, in a clone of the committed tree");
+    app.add_option("--probe", probe, "Measures one thing in this process, for the table")
+        ->check(CLI::IsMember({"drawn-frames", "undrawn-frames", "loads", "first-frame", "empty-window"}));
+    app.add_option("--pictures", pictures, "A folder for a picture of each view, to compare before and after")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, count, arguments);
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("vblank_mode", "0", 0); // frames are timed as fast as they go, not at the screen's pace
+
+    try {
+        if (probe == "drawn-frames")
+            ProbeDrawnFrames(frames, pictures);
+        else if (probe == "undrawn-frames")
+            ProbeUndrawnFrames(frames);
+        else if (probe == "loads")
+            ProbeLoads();
+        else if (probe == "first-frame")
+            ProbeFirstFrame();
+        else if (probe == "empty-window")
+            ProbeEmptyWindow();
+        else if (builds) {
+            UseCores(coreCounts.back());
+            PrintTable({{fmt::format("{} cores", coreCounts.back()), MeasureBuilds()}});
+        } else {
+            std::vector<std::pair<std::string, Results>> columns;
+            for (const int cores : coreCounts) {
+                UseCores(cores);
+                columns.emplace_back(fmt::format("{} cores", cores), Measure(runs, frames, pictures));
+            }
+            PrintTable(columns);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << "figures: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
