@@ -105,8 +105,10 @@ TEST_F(Painting, ShowsAPictureFileAndReportsADamagedOne) {
     EXPECT_THAT(picture.At(80, 2), Shows(Color{0.5f, 0, 0}));
     EXPECT_THAT(picture.At(80, 118), Shows(colors::blue));
 
+    // A new scene that does without the picture in its first frame lets go of it, and reads it again later.
     std::filesystem::resize_file(file, std::filesystem::file_size(file) - 30);
     EnterScene("next");
+    Paint();
     Paint(ui);
     EXPECT_TRUE(TakeError("flag.png"));
 }
