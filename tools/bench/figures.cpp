@@ -177,9 +177,20 @@ std::vector<double> TimeLoad(playtest::Playthrough& play) {
     return times;
 }
 
-void ReportLoad(std::string_view name, const std::vector<double>& times) {
-    Report(fmt::format("{}.time", name), std::reduce(times.begin(), times.end()));
+/// Besides the frames' whole time, the part that is the load's own work: what they took beyond showing the screen that
+/// was there.
+void ReportLoad(std::string_view name, const std::vector<double>& times, double showing) {
+    const double whole = std::reduce(times.begin(), times.end());
+    Report(fmt::format("{}.time", name), whole);
+    Report(fmt::format("{}.work", name), whole - showing * static_cast<double>(times.size()));
     Report(fmt::format("{}.longest", name), std::ranges::max(times));
+}
+
+void TimeAndReportLoad(playtest::Playthrough& play, std::string_view name) {
+    constexpr int framesShowing = 30;
+
+    const double showing = Median(TimeFrames(play, framesShowing));
+    ReportLoad(name, TimeLoad(play), showing);
 }
 
 /// The first load of the level from the title, and then the same level again and again.
@@ -187,9 +198,9 @@ void ProbeLoads() {
     playtest::Playthrough play(Drawn(true));
     play.Open();
     RunLines(play, "include _free_ride.play\nstart Cover\nwait 1\n");
-    ReportLoad("load.first", TimeLoad(play));
+    TimeAndReportLoad(play, "load.first");
     for (int load = 1; load <= levelLoads; ++load) {
-        ReportLoad("load.again", TimeLoad(play));
+        TimeAndReportLoad(play, "load.again");
         RunUntimed(play, 1);
         if (load == earlyLoads)
             Report("memory.loads.early", MemoryMegabytes("VmRSS"));
@@ -294,7 +305,8 @@ std::vector<Row> Rows() {
     };
     const auto load = [](std::string_view name) {
         return [=](const Results& all) {
-            return fmt::format("{:.0f} ms, longest frame {:.0f} ms", MedianOf(all, fmt::format("{}.time", name)),
+            return fmt::format("{:.0f} ms, of it loading {:.0f} ms; longest frame {:.0f} ms",
+                               MedianOf(all, fmt::format("{}.time", name)), MedianOf(all, fmt::format("{}.work", name)),
                                MedianOf(all, fmt::format("{}.longest", name)));
         };
     };
