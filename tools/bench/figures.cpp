@@ -29,11 +29,12 @@ double MillisecondsSince(Stopwatch::time_point start) {
 double SecondsToRun(const std::string& command) {
     const auto start = Stopwatch::now();
     if (std::system(command.c_str()) != 0)
-        throw std::runtime_error("failed: " + command);
+        throw std::runtime_error("this failed, and its log says why: " + command);
     return MillisecondsSince(start) / 1000;
 }
 
-/// ./check from a clean checkout, then a build after one component has been edited.
+/// ./check from a clean checkout, then a build after one component has been edited. What they print goes to a log in
+/// the clone, which is left behind when one fails.
 Results MeasureBuilds() {
     constexpr std::string_view component = "src/driving/world/traffic/npc_car.cpp";
 
@@ -42,9 +43,10 @@ Results MeasureBuilds() {
         throw std::runtime_error("cannot make " + clone);
     Results results;
     SecondsToRun(fmt::format("git clone --quiet '{}' '{}'", SOURCE_DIR, clone));
-    results["build.check"].push_back(SecondsToRun(fmt::format("'{}/check' > /dev/null", clone)));
+    results["build.check"].push_back(SecondsToRun(fmt::format("'{0}/check' > '{0}/figures.log' 2>&1", clone)));
     std::ofstream(std::filesystem::path(clone) / component, std::ios::app) << "// An edit.\n";
-    results["build.edit"].push_back(SecondsToRun(fmt::format("cmake --build '{}/build' > /dev/null", clone)));
+    results["build.edit"].push_back(
+        SecondsToRun(fmt::format("cmake --build '{0}/build' >> '{0}/figures.log' 2>&1", clone)));
     std::filesystem::remove_all(clone);
     return results;
 }
