@@ -79,6 +79,14 @@ void UseCores(int cores) {
     setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
 }
 
+/// For the probes that it starts: the frames are timed as fast as they go, not at the screen's pace, and without a
+/// display the window is an unseen one.
+void ShowFramesAtOnce() {
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("vblank_mode", "0", 0);
+}
+
 struct Row {
     std::string figure;
     std::string target;
@@ -90,8 +98,10 @@ double MedianOf(const Results& results, const std::string& name) {
 }
 
 std::vector<Row> Rows() {
-    const auto plain = [](std::string_view name) {
-        return [=](const Results& all) { return fmt::format("{:.1f}", MedianOf(all, std::string(name))); };
+    const auto number = [](std::string_view name, std::string_view unit, int decimals) {
+        return [=](const Results& all) {
+            return fmt::format("{:.{}f} {}", MedianOf(all, std::string(name)), decimals, unit);
+        };
     };
     const auto frames = [](std::string_view name) {
         return [=](const Results& all) {
@@ -106,12 +116,9 @@ std::vector<Row> Rows() {
                                MedianOf(all, fmt::format("{}.longest", name)));
         };
     };
-    const auto seconds = [](std::string_view name) {
-        return [=](const Results& all) { return fmt::format("{:.0f} s", MedianOf(all, std::string(name))); };
-    };
     return {
-        {"./check from a clean checkout", "600 s", seconds("build.check")},
-        {"build after editing one component", "10 s", seconds("build.edit")},
+        {"./check from a clean checkout", "600 s", number("build.check", "s", 0)},
+        {"build after editing one component", "10 s", number("build.edit", "s", 1)},
         {"frame in the busiest street, outside", "16.7 ms; 99% 33 ms", frames("frame.outside")},
         {"frame in the busiest street, cab", "16.7 ms; 99% 33 ms", frames("frame.cab")},
         {"the same without drawing", "0.33 ms", frames("undrawn")},
@@ -121,12 +128,12 @@ std::vector<Row> Rows() {
                                 MedianOf(all, "undrawn.crowded.median") / MedianOf(all, "undrawn.median"),
                                 MedianOf(all, "undrawn.crowded.cars"), MedianOf(all, "undrawn.cars"));
          }},
-        {"start to first frame on screen, s", "0.35 s", plain("start.game")},
-        {"opening an empty window, s", "0.28 s", plain("start.window")},
+        {"start to first frame on screen", "0.35 s", number("start.game", "s", 2)},
+        {"opening an empty window", "0.28 s", number("start.window", "s", 2)},
         {"loading \"ingame\" from the title", "0.5 s; no frame over 100 ms", load("load.first")},
         {"loading it again", "0.5 s; no frame over 100 ms", load("load.again")},
-        {"peak memory in a level, MB", "235 MB", plain("memory.level")},
-        {"peak memory of an empty window, MB", "111 MB", plain("memory.window")},
+        {"peak memory in a level", "235 MB", number("memory.level", "MB", 0)},
+        {"peak memory of an empty window", "111 MB", number("memory.window", "MB", 0)},
         {"memory after 50 level loads against after 5", "within 5%",
          [](const Results& all) {
              const double early = MedianOf(all, "memory.loads.early");
@@ -196,9 +203,6 @@ int main(int count, char** arguments) {
     app.add_option("--pictures", pictures, "A folder for a picture of each view, to compare before and after")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, count, arguments);
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("vblank_mode", "0", 0); // frames are timed as fast as they go, not at the screen's pace
 
     try {
         if (probe == "drawn-frames")
@@ -215,6 +219,7 @@ int main(int count, char** arguments) {
             UseCores(coreCounts.back());
             PrintTable({{fmt::format("{} cores", coreCounts.back()), MeasureBuilds()}});
         } else {
+            ShowFramesAtOnce();
             std::vector<std::pair<std::string, Results>> columns;
             for (const int cores : coreCounts) {
                 UseCores(cores);
