@@ -79,7 +79,7 @@ void UseCores(int cores) {
     setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
 }
 
-/// For the probes that it starts: the frames are timed as fast as they go, not at the screen's pace, and without a
+/// For the probes: the frames are timed as fast as they go, not at the screen's pace, and without a
 /// display the window is an unseen one.
 void ShowFramesAtOnce() {
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"))
@@ -190,6 +190,7 @@ int main(int count, char** arguments) {
     std::string probe;
     std::filesystem::path pictures;
     bool builds = false;
+    bool cold = false;
     int runs = 5;
     int frames = 600;
     std::vector<int> coreCounts{static_cast<int>(std::thread::hardware_concurrency()), 8};
@@ -198,11 +199,14 @@ int main(int count, char** arguments) {
     app.add_option("--frames", frames, "Frames timed in each view")->capture_default_str();
     app.add_option("--cores", coreCounts, "Cores, and software renderer threads, for each column");
     app.add_flag("--builds", builds, "Measure the build instead, in a clone of the committed tree");
+    app.add_flag("--cold", cold, "With --builds: without the compiler cache, as on a machine that has never built it");
     app.add_option("--probe", probe, "Measures one thing in this process, for the table")
         ->check(CLI::IsMember({"drawn-frames", "undrawn-frames", "loads", "first-frame", "empty-window"}));
     app.add_option("--pictures", pictures, "A folder for a picture of each view, to compare before and after")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, count, arguments);
+    if (!builds)
+        ShowFramesAtOnce();
 
     try {
         if (probe == "drawn-frames")
@@ -217,9 +221,10 @@ int main(int count, char** arguments) {
             ProbeEmptyWindow();
         else if (builds) {
             UseCores(coreCounts.back());
+            if (cold)
+                setenv("CCACHE_DISABLE", "1", 1);
             PrintTable({{fmt::format("{} cores", coreCounts.back()), MeasureBuilds()}});
         } else {
-            ShowFramesAtOnce();
             std::vector<std::pair<std::string, Results>> columns;
             for (const int cores : coreCounts) {
                 UseCores(cores);
