@@ -105,10 +105,28 @@ TEST_F(Painting, ShowsAPictureFileAndReportsADamagedOne) {
     EXPECT_THAT(picture.At(80, 2), Shows(Color{0.5f, 0, 0}));
     EXPECT_THAT(picture.At(80, 118), Shows(colors::blue));
 
+    // A new scene that does without the picture in its first frame lets go of it, and reads it again later.
     std::filesystem::resize_file(file, std::filesystem::file_size(file) - 30);
     EnterScene("next");
+    Paint();
     Paint(ui);
     EXPECT_TRUE(TakeError("flag.png"));
+}
+
+TEST_F(Painting, ShowsTheMeanOfAPictureFileWhereItIsDrawnSmall) {
+    // Each four by four block has all four colours, as squares of two. The sizes are odd and taller than a strip of
+    // the upload.
+    constexpr Pixels fileSize{67, 73};
+    Image checks{fileSize, {}};
+    for (int y = 0; y < fileSize.y; ++y)
+        for (int x = 0; x < fileSize.x; ++x)
+            checks.pixels.push_back(Pack(Color{x / 2 % 2 == 0 ? 1.0f : 0, y / 2 % 2 == 0 ? 1.0f : 0, 0.5f, 1}));
+    WriteContent("textures/checks.png", "");
+    ASSERT_TRUE(checks.WritePng(Resources::FindFile(Texture::kind, "checks")));
+
+    UiDrawing ui;
+    ui.screen.AddRectangle(Resources::Load<Texture>("checks"), Vec2(0), Vec2(8), colors::white);
+    EXPECT_THAT(Paint(ui).At(4, 116), Shows(Color{0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(Painting, ShowsACamerasTextureTheRightWayUp) {

@@ -31,7 +31,7 @@ private:
     };
 
     static Copy Upload(const Texture& texture, Sampling sampling);
-    static void UploadFile(const Texture& texture);
+    static void UploadFile(const Texture& texture, int levels);
     static void UploadWritten(const Texture& texture);
 
     UploadCache<Texture, Copy> cache;

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// The driver's copies of resources. One is made when it is first drawn, and goes when its resource has gone or, if it
-/// can be read from its file again, when it has long been out of sight.
+/// can be read from its file again, when it has long been out of sight or a new scene has not drawn it in its first
+/// frame.
 template <class Source, class Copy>
 class UploadCache {
 public:
@@ -25,15 +26,14 @@ public:
         return found->second.copy;
     }
 
-    /// A new scene has no use for what the last one drew.
+    /// What the last scene drew goes after the new scene's first frame, unless that frame drew it too: the town behind
+    /// the title is the one that a level is played in, and reading its textures again would hold up the level's start.
     void BeginFrame(bool isNewScene) {
-        if (++frame % framesBetweenSweeps != 0 && !isNewScene)
-            return;
-        std::erase_if(entries, [&](const auto& pair) {
-            const Entry& entry = pair.second;
-            const bool isStale = isNewScene || frame - entry.lastFrame > framesKeptUnused;
-            return entry.source.expired() || (entry.hasFile && isStale);
-        });
+        ++frame;
+        if (std::exchange(newSceneBegan, isNewScene))
+            Sweep(frame - 1);
+        else if (frame % framesBetweenSweeps == 0)
+            Sweep(frame - framesKeptUnused);
     }
 
 private:
@@ -47,8 +47,17 @@ private:
         int lastFrame = 0;
     };
 
+    /// Lets go of what has gone, and of what could be read again and was last drawn before that frame.
+    void Sweep(int oldestKept) {
+        std::erase_if(entries, [=](const auto& pair) {
+            const Entry& entry = pair.second;
+            return entry.source.expired() || (entry.hasFile && entry.lastFrame < oldestKept);
+        });
+    }
+
     std::unordered_map<const Source*, Entry> entries;
     int frame = 0;
+    bool newSceneBegan = false;
 };
 
 } // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/gl/upload_cache.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Picture : Resource {};
+
+Asset<Picture> FromFile(std::string_view path) {
+    auto picture = std::make_shared<Picture>();
+    picture->path = path;
+    return picture;
+}
+
+/// Numbers the copies in the order that they are made.
+struct Copies {
+    int Draw(const Asset<Picture>& picture) {
+        return cache.Get(picture, [&](const Picture&) { return ++made; });
+    }
+
+    UploadCache<Picture, int> cache;
+    int made = 0;
+};
+
+} // namespace
+
+TEST(UploadCache, KeepsOnlyWhatANewSceneDrawsInItsFirstFrame) {
+    const Asset<Picture> town = FromFile("town");
+    const Asset<Picture> title = FromFile("title");
+    const Asset<Picture> written = std::make_shared<Picture>(); // made at run time, so it cannot be read again
+    Copies copies;
+    copies.cache.BeginFrame(false);
+    for (const Asset<Picture>& picture : {town, title, written})
+        copies.Draw(picture);
+
+    copies.cache.BeginFrame(true);
+    EXPECT_EQ(copies.Draw(town), 1);
+    copies.cache.BeginFrame(false);
+    EXPECT_EQ(copies.Draw(town), 1);
+    EXPECT_EQ(copies.Draw(written), 3);
+    EXPECT_EQ(copies.Draw(title), 4) << "read again";
+}
+
+TEST(UploadCache, LetsGoOfWhatHasLongBeenOutOfSight) {
+    constexpr int framesOfTenSeconds = 600;
+
+    const Asset<Picture> sign = FromFile("sign");
+    Copies copies;
+    copies.cache.BeginFrame(false);
+    copies.Draw(sign);
+    for (int frame = 0; frame < framesOfTenSeconds; ++frame)
+        copies.cache.BeginFrame(false);
+    EXPECT_EQ(copies.Draw(sign), 2);
+}
