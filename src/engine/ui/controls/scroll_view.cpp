@@ -41,12 +41,6 @@ Vec2 ScrollView::Scrolled() const {
     return {ShareBetween(range.max.x, range.min.x, position.x), ShareBetween(range.max.y, range.min.y, position.y)};
 }
 
-void ScrollView::ScrollTo(Vec2 share) {
-    for (int axis : {0, 1})
-        if (Axes()[axis])
-            ScrollAlong(axis, share[axis]);
-}
-
 void ScrollView::OnDragStarted(const Pointer& pointer) {
     if (!content)
         return;

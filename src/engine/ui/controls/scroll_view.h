@@ -23,10 +23,8 @@ public:
     Vec2 velocity{0}; // units per second
 
     UiRect& Window() const;
-    bool IsDragged() const { return dragger.has_value(); }
     /// (0, 0) shows the content's lower left corner and (1, 1) its upper right.
     Vec2 Scrolled() const;
-    void ScrollTo(Vec2 share);
 
     void OnDragStarted(const Pointer& pointer) override;
     void OnDragged(const Pointer& pointer) override;
