@@ -117,7 +117,7 @@ Vec2 ScrollView::InContentSpace(Vec2 screenPoint) const {
 }
 
 void ScrollView::Coast(float seconds) {
-    if (!inertia || glm::length(velocity) < slowestCoast)
+    if (glm::length(velocity) < slowestCoast)
         velocity = Vec2(0);
     Vec2 position = content->Position() + velocity * seconds;
     const Vec2 allowed = ends == Ends::Open ? position : Within(Range(), position);

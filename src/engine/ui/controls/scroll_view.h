@@ -17,7 +17,6 @@ public:
     bool horizontal = true;
     bool vertical = true;
     Ends ends = Ends::Elastic;
-    bool inertia = true;
     Ref<ScrollBar> horizontalBar;
     Ref<ScrollBar> verticalBar;
     Vec2 velocity{0}; // units per second
@@ -49,7 +48,7 @@ private:
     Vec2 grip{0};
     Vec2 lastPosition{0};
 
-    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, inertia, horizontalBar, verticalBar)
+    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, horizontalBar, verticalBar)
 };
 
 } // namespace engine
