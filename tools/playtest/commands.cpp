@@ -130,15 +130,7 @@ void Drag(Playthrough& play, Arguments& arguments) {
     const Vec2 from = arguments.Point();
     const Vec2 to = arguments.Point();
     const int steps = std::max(1, RoundToInt(Last(arguments.Seconds(), arguments) / play.FrameTime()));
-
-    Input::PressPointer(Playthrough::finger, from);
-    play.Frame();
-    for (int step = 1; step <= steps; ++step) {
-        Input::MovePointer(Playthrough::finger, Blend(from, to, static_cast<float>(step) / steps));
-        play.Frame();
-    }
-    Input::ReleasePointer(Playthrough::finger, to);
-    play.Frame();
+    play.Drag(from, to, steps);
 }
 
 void Hover(Playthrough& play, Arguments& arguments) {

@@ -128,6 +128,17 @@ void Playthrough::Tap(Vec2 point) {
     Frame();
 }
 
+void Playthrough::Drag(Vec2 from, Vec2 to, int steps) {
+    Input::PressPointer(finger, from);
+    Frame();
+    for (int step = 1; step <= steps; ++step) {
+        Input::MovePointer(finger, Blend(from, to, static_cast<float>(step) / steps));
+        Frame();
+    }
+    Input::ReleasePointer(finger, to);
+    Frame();
+}
+
 void Playthrough::TapKey(std::string_view key) {
     Input::PressKey(key);
     Frame();

@@ -60,6 +60,8 @@ public:
     bool PassUntil(const std::function<bool()>& condition, double seconds);
     /// Down and up within one frame.
     void Tap(engine::Vec2 point);
+    /// Presses, moves in so many frames, and lets go.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int steps);
     /// Down for a frame, then up for one.
     void TapKey(std::string_view key);
     /// Called after every frame from now on, to note what the screen shows.

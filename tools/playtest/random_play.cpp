@@ -114,15 +114,7 @@ private:
         const std::vector<Vec2> points = ControlPoints();
         const Vec2 from = points.empty() || Uniform(0, 1) < 0.5 ? AnyPoint() : points[Index(points.size())];
         const Vec2 to = AnyPoint();
-        const int steps = 1 + static_cast<int>(Index(60));
-        Input::PressPointer(Playthrough::finger, from);
-        play.Frame();
-        for (int step = 1; step <= steps; ++step) {
-            Input::MovePointer(Playthrough::finger, Blend(from, to, static_cast<float>(step) / steps));
-            play.Frame();
-        }
-        Input::ReleasePointer(Playthrough::finger, to);
-        play.Frame();
+        play.Drag(from, to, 1 + static_cast<int>(Index(60)));
     }
 
     void Resize() {

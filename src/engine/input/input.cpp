@@ -53,20 +53,12 @@ bool Input::WasPressed(std::string_view key) {
     return state->now.pressed.contains(key);
 }
 
-int Input::TouchCount() {
-    return static_cast<int>(state->now.pointersDown.size());
-}
-
 bool Input::WasPointerPressed() {
     return state->now.wasPointerPressed;
 }
 
 void Input::NotePointerPress() {
     state->now.wasPointerPressed = true;
-}
-
-Vec2 Input::PointerPosition() {
-    return state->now.pointerPosition;
 }
 
 std::span<const PointerAction> Input::PointerActions() {

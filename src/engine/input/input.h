@@ -37,14 +37,10 @@ public:
     /// True for one frame, for every reader.
     static bool WasPressed(std::string_view key);
 
-    /// How many pointers are down.
-    static int TouchCount();
     /// True for one frame, also over the user interface.
     static bool WasPointerPressed();
     /// Makes that hold for the rest of this frame, for a key that stands for a finger.
     static void NotePointerPress();
-    /// Where a pointer was last seen.
-    static Vec2 PointerPosition();
     /// This frame's, oldest first.
     static std::span<const PointerAction> PointerActions();
 

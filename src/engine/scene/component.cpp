@@ -50,14 +50,6 @@ void Component::Cancel(MemberPointer name) {
     Scheduler::Current().Cancel(*this, name);
 }
 
-void Component::CancelInvocations() {
-    Scheduler::Current().Cancel(*this, std::nullopt);
-}
-
-bool Component::IsPending(MemberPointer name) const {
-    return Scheduler::Current().IsPending(*this, name);
-}
-
 std::string Component::Summary() const {
     return object->name;
 }

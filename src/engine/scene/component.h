@@ -48,11 +48,6 @@ public:
     void CancelInvocation(void (Self::*operation)()) {
         Cancel(MemberPointer(operation));
     }
-    template <class Self>
-    bool IsInvocationPending(void (Self::*operation)()) const {
-        return IsPending(MemberPointer(operation));
-    }
-    void CancelInvocations();
 
     std::string Summary() const override;
 
@@ -107,7 +102,6 @@ private:
     void Refresh();
     void Schedule(float firstAfter, float period, MemberPointer name, std::function<void()> call);
     void Cancel(MemberPointer name);
-    bool IsPending(MemberPointer name) const;
 
     enum class Stage : uint8_t { New, Creating, Created, Started, Ended };
 

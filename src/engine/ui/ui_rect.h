@@ -30,7 +30,6 @@ public:
     void SetSizeOverAnchor(Vec2 extra);
 
     /// These keep the anchored position and the size over the anchor, so the rectangle moves.
-    Anchor Anchoring() const { return anchor; }
     void SetAnchor(Anchor newAnchor);
     Vec2 Pivot() const;
     void SetPivot(Vec2 share);

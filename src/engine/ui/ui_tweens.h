@@ -43,8 +43,4 @@ inline Tween TweenAlpha(CanvasGroup& group, float end, float seconds) {
     return TweenField(group, group.alpha, end, seconds);
 }
 
-inline Tween TweenFill(UiImage& image, float end, float seconds) {
-    return TweenField(image, image.fillAmount, end, seconds);
-}
-
 } // namespace engine

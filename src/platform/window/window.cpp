@@ -138,12 +138,7 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& events)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.key.repeat)
-            break;
-        if (event.key.keysym.sym != SDLK_F11)
-            events.push_back({event.key.state ? Kind::KeyDown : Kind::KeyUp, SDL_GetKeyName(event.key.keysym.sym)});
-        else if (event.key.state)
-            ToggleFullScreen();
+        TranslateKey(event.key, events);
         break;
     case SDL_MOUSEMOTION:
         events.push_back({.kind = Kind::PointerMove, .position = MouseToPixels(event.motion.x, event.motion.y)});
@@ -159,15 +154,27 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& events)
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        const bool lifted = event.type == SDL_FINGERUP;
-        const Kind touching = event.type == SDL_FINGERDOWN ? Kind::PointerDown : Kind::PointerMove;
-        events.push_back({.kind = lifted ? Kind::PointerUp : touching,
-                          .pointer = PointerOf(event.tfinger.fingerId, lifted),
-                          .position = ToPixels({event.tfinger.x, event.tfinger.y})});
+    case SDL_FINGERUP:
+        TranslateFinger(event.tfinger, events);
         break;
     }
-    }
+}
+
+void Window::TranslateKey(const SDL_KeyboardEvent& key, std::vector<WindowEvent>& events) {
+    if (key.repeat)
+        return;
+    if (key.keysym.sym != SDLK_F11)
+        events.push_back({key.state ? Kind::KeyDown : Kind::KeyUp, SDL_GetKeyName(key.keysym.sym)});
+    else if (key.state)
+        ToggleFullScreen();
+}
+
+void Window::TranslateFinger(const SDL_TouchFingerEvent& finger, std::vector<WindowEvent>& events) {
+    const bool lifted = finger.type == SDL_FINGERUP;
+    const Kind touching = finger.type == SDL_FINGERDOWN ? Kind::PointerDown : Kind::PointerMove;
+    events.push_back({.kind = lifted ? Kind::PointerUp : touching,
+                      .pointer = PointerOf(finger.fingerId, lifted),
+                      .position = ToPixels({finger.x, finger.y})});
 }
 
 void Window::ToggleFullScreen() {

@@ -8,6 +8,8 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
 
 namespace platform {
 
@@ -59,6 +61,9 @@ private:
     void Open(const Options& options);
     void Close();
     void Translate(const SDL_Event& event, std::vector<WindowEvent>& events);
+    /// F11 switches full screen; a held key's repeats are dropped.
+    void TranslateKey(const SDL_KeyboardEvent& key, std::vector<WindowEvent>& events);
+    void TranslateFinger(const SDL_TouchFingerEvent& finger, std::vector<WindowEvent>& events);
     void ToggleFullScreen();
     engine::Vec2 ToPixels(engine::Vec2 shareFromTopLeft) const;
     engine::Vec2 MouseToPixels(int x, int y) const;

@@ -31,12 +31,20 @@ TEST_F(InputTest, LosingFocusReleasesKeysAndPointers) {
     Input::PressPointer(1, {5, 5});
     Input::PressPointer(2, {9, 9});
     Frames();
-    EXPECT_EQ(Input::TouchCount(), 2);
 
     Input::ReleaseAll();
     Frames();
     EXPECT_FALSE(Input::IsHeld("Up"));
-    EXPECT_EQ(Input::TouchCount(), 0);
+    std::vector<int> cancelled;
+    for (const PointerAction& action : Input::PointerActions())
+        if (action.kind == PointerAction::Kind::Cancel)
+            cancelled.push_back(action.pointer);
+    EXPECT_EQ(cancelled, (std::vector<int>{1, 2}));
+
+    Input::ReleasePointer(1, {5, 5});
+    Input::ReleaseAll();
+    Frames();
+    EXPECT_TRUE(Input::PointerActions().empty());
 }
 
 TEST_F(InputTest, AnAxisIsSeenOnlyInItsLayerAndOutlivesTheOneItReplaced) {

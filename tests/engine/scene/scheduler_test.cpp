@@ -70,7 +70,8 @@ TEST_F(Waits, InvocationsRepeatOnScaledTimeUntilCancelledByName) {
     probe.CancelInvocation(&Probe::Ping);
     Pass(4);
     EXPECT_EQ(Probe::TakeTrace(), "A.Pong");
-    EXPECT_FALSE(probe.IsInvocationPending(&Probe::Pong));
+    Pass(4);
+    EXPECT_EQ(Probe::TakeTrace(), "");
 }
 
 TEST_F(Waits, ALongFrameIsCappedAndAPauseStopsOnlyScaledTimeAndPhysics) {

@@ -88,27 +88,43 @@ std::optional<RayHit> Tyre::FindGround(const Body& body, const btVector3& from, 
 std::unique_ptr<btTypedConstraint> Tyre::Constrain() {
     riseBeforeStep = rise;
     rollPerStep = 0;
+    Body* body = CarryingBody();
+    if (!body)
+        return nullptr;
+
+    const float swing = glm::two_pi<float>() * wheel.frequency; // radians a second
+    const float sag = Physics::gravity / (swing * swing);
+    const std::optional<Footing> footing = Press(*body, sag);
+    if (!footing)
+        return nullptr;
+    return Hold(*body, *footing, swing, sag);
+}
+
+Body* Tyre::CarryingBody() {
     RigidBody* owner = carried ? carried.Get() : wheel.Object().FindAbove<RigidBody>();
     if (!owner || !owner->IsRunning() || !owner->Simulated().IsMoving())
         return nullptr;
     Body& body = owner->Simulated();
     if (!carried)
         Mount(body);
+    return &body;
+}
 
-    const float swing = glm::two_pi<float>() * wheel.frequency; // radians a second
-    const float sag = Physics::gravity / (swing * swing);
-    const btMatrix3x3& axes = body.Pose().getBasis();
-    const btVector3 up = axes.getColumn(1);
+std::optional<Tyre::Footing> Tyre::Press(Body& body, float sag) {
+    const btVector3 up = body.Pose().getBasis().getColumn(1);
     const float toGroundAtRest = wheel.travel + wheel.radius;
     const auto ground = FindGround(body, body.Pose()(mount) + up * wheel.travel, -up, toGroundAtRest + sag + lookAhead);
     const float pressed = ground ? toGroundAtRest - ground->distance : -sag;
     rise = glm::clamp(pressed, -sag, wheel.travel);
     onGround = pressed > -sag;
     if (!ground)
-        return nullptr;
+        return std::nullopt;
+    return Footing{*ground, pressed};
+}
 
-    const btVector3 point = ToBullet(ground->point), normal = ToBullet(ground->normal);
-    const btVector3 heading = axes * ToBullet(AboutAxis(upAxis, wheel.steerAngle) * forwardAxis);
+std::unique_ptr<btTypedConstraint> Tyre::Hold(Body& body, const Footing& footing, float swing, float sag) {
+    const btVector3 point = ToBullet(footing.ground.point), normal = ToBullet(footing.ground.normal);
+    const btVector3 heading = body.Pose().getBasis() * ToBullet(AboutAxis(upAxis, wheel.steerAngle) * forwardAxis);
     const btVector3 across = normal.cross(heading).normalized(), along = across.cross(normal);
     const btVector3 leverPoint = point + normal * wheel.leverHeight;
     const btVector3 centre = body.rigid.getCenterOfMassPosition();
@@ -118,12 +134,12 @@ std::unique_ptr<btTypedConstraint> Tyre::Constrain() {
     roll = WrapAngle(roll + rollPerStep);
 
     const float spring = swing * swing * (rise + sag) - 2 * wheel.damping * swing * velocity.dot(normal);
-    const float load = onGround ? std::max(spring, 0.0f) * massShare * owner->mass : 0;
+    const float load = onGround ? std::max(spring, 0.0f) * massShare * body.owner.mass : 0;
     const float grip = load * wheel.grip;
     const float brake = std::min(wheel.brakeForce, grip);
     body.rigid.applyForce(normal * load + along * glm::clamp(wheel.driveForce, -grip, grip), point - centre);
 
-    const float towardsStop = std::min((pressed - wheel.travel) / step, bumpRecovery);
+    const float towardsStop = std::min((footing.pressed - wheel.travel) / step, bumpRecovery);
     return std::make_unique<PointLimits>(body.rigid, std::array{
                                                          PointLimits::Row{point, normal, towardsStop, 0, SIMD_INFINITY},
                                                          PointLimits::Row{point, along, 0, -brake, brake},

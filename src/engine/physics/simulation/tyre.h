@@ -23,8 +23,20 @@ public:
     float Roll() const;
 
 private:
+    /// The ground under the wheel, and the metres by which it presses the wheel up from its place at rest.
+    struct Footing {
+        RayHit ground;
+        float pressed = 0;
+    };
+
+    /// The moving body that the wheel holds up, on which it is mounted at the first step; none while there is none.
+    Body* CarryingBody();
     /// Where the wheel is mounted on its body, and how much of the body's mass it carries.
     void Mount(Body& body);
+    /// Sets the rise of the hub; none when no ground is in reach.
+    std::optional<Footing> Press(Body& body, float sag);
+    /// Pushes the body up by the spring and drives it, and gives the grip, brake and bump stop to solve.
+    std::unique_ptr<btTypedConstraint> Hold(Body& body, const Footing& footing, float swing, float sag);
     std::optional<RayHit> FindGround(const Body& body, const btVector3& from, const btVector3& down, float length);
 
     WheelCollider& wheel;

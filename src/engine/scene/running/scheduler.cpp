@@ -58,16 +58,10 @@ void Scheduler::Schedule(Component& owner, float delay, float period, MemberPoin
     invocations.push_back({&owner, name, Clock::ScaledTime() + delay, period, std::move(call)});
 }
 
-void Scheduler::Cancel(const Component& owner, std::optional<MemberPointer> name) {
+void Scheduler::Cancel(const Component& owner, MemberPointer name) {
     for (Invocation& invocation : invocations)
-        if (invocation.owner.Get() == &owner && (!name || invocation.name == *name))
+        if (invocation.owner.Get() == &owner && invocation.name == name)
             invocation.owner = nullptr;
-}
-
-bool Scheduler::IsPending(const Component& owner, MemberPointer name) const {
-    return std::ranges::any_of(invocations, [&](const Invocation& invocation) {
-        return invocation.owner.Get() == &owner && invocation.name == name;
-    });
 }
 
 void Scheduler::RunInvocations() {

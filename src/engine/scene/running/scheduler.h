@@ -16,8 +16,7 @@ public:
     /// A period of 0 calls once.
     void Schedule(Component& owner, float delay, float period, MemberPointer name, std::function<void()> call);
     /// Without a name, all of that owner's.
-    void Cancel(const Component& owner, std::optional<MemberPointer> name);
-    bool IsPending(const Component& owner, MemberPointer name) const;
+    void Cancel(const Component& owner, MemberPointer name);
     void RunInvocations();
 
     static bool IsAlive(const TaskHandle::State& task);

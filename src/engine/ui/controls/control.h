@@ -19,7 +19,6 @@ public:
     /// How strongly it answers the pointer; 0 for a control that must lie still, such as a backdrop.
     float feedback = 1;
 
-    bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     Look CurrentLook() const;
 

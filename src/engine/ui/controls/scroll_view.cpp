@@ -41,12 +41,6 @@ Vec2 ScrollView::Scrolled() const {
     return {ShareBetween(range.max.x, range.min.x, position.x), ShareBetween(range.max.y, range.min.y, position.y)};
 }
 
-void ScrollView::ScrollTo(Vec2 share) {
-    for (int axis : {0, 1})
-        if (Axes()[axis])
-            ScrollAlong(axis, share[axis]);
-}
-
 void ScrollView::OnDragStarted(const Pointer& pointer) {
     if (!content)
         return;
@@ -123,7 +117,7 @@ Vec2 ScrollView::InContentSpace(Vec2 screenPoint) const {
 }
 
 void ScrollView::Coast(float seconds) {
-    if (!inertia || glm::length(velocity) < slowestCoast)
+    if (glm::length(velocity) < slowestCoast)
         velocity = Vec2(0);
     Vec2 position = content->Position() + velocity * seconds;
     const Vec2 allowed = ends == Ends::Open ? position : Within(Range(), position);

@@ -17,16 +17,13 @@ public:
     bool horizontal = true;
     bool vertical = true;
     Ends ends = Ends::Elastic;
-    bool inertia = true;
     Ref<ScrollBar> horizontalBar;
     Ref<ScrollBar> verticalBar;
     Vec2 velocity{0}; // units per second
 
     UiRect& Window() const;
-    bool IsDragged() const { return dragger.has_value(); }
     /// (0, 0) shows the content's lower left corner and (1, 1) its upper right.
     Vec2 Scrolled() const;
-    void ScrollTo(Vec2 share);
 
     void OnDragStarted(const Pointer& pointer) override;
     void OnDragged(const Pointer& pointer) override;
@@ -51,7 +48,7 @@ private:
     Vec2 grip{0};
     Vec2 lastPosition{0};
 
-    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, inertia, horizontalBar, verticalBar)
+    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, horizontalBar, verticalBar)
 };
 
 } // namespace engine

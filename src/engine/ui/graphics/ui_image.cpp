@@ -77,8 +77,4 @@ void UiImage::DrawSectors(Brush& brush, Rect area) const {
     }
 }
 
-void RawImage::Draw(Brush& brush) const {
-    brush.Rectangle(texture, Rectangle().Area(), color, {offset + Vec2(0, tiling.y), offset + Vec2(tiling.x, 0)});
-}
-
 } // namespace engine

@@ -35,19 +35,4 @@ private:
     DESCRIBE(UiImage, Graphic, sprite, density, border, keepAspect, fill, fillAmount)
 };
 
-/// A window onto a texture, such as a video, a camera's view or a repeating pattern.
-class RawImage final : public Graphic {
-public:
-    Asset<Texture> texture;
-    /// The part shown, in shares of the texture from its top left.
-    Vec2 offset{0};
-    Vec2 tiling{1};
-
-    RawImage() { takesPointer = true; }
-
-    void Draw(Brush& brush) const override;
-
-    DESCRIBE(RawImage, Graphic, texture, offset, tiling)
-};
-
 } // namespace engine

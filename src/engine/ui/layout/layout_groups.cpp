@@ -15,37 +15,50 @@ float Extent(const std::vector<float>& cells, float spacing) {
 
 void LayoutGroup::Arrange() {
     const std::vector<UiRect*> members = Members();
-    const int count = static_cast<int>(members.size());
-    const int columns = std::clamp(Columns(count), 1, std::max(count, 1));
+    const Table table = Measure(members);
+    const Vec2 extent{Extent(table.widths, spacing.x), Extent(table.heights, spacing.y)};
+    const UiRect& rectangle = FitTo(extent);
+    Place(members, table, padding.Inside(rectangle.Area()), extent);
+}
 
-    std::vector<float> widths(columns);
-    std::vector<float> heights((count + columns - 1) / columns);
-    for (int index = 0; index < count; ++index) {
+LayoutGroup::Table LayoutGroup::Measure(const std::vector<UiRect*>& members) const {
+    const int count = static_cast<int>(members.size());
+    Table table;
+    table.columns = std::clamp(Columns(count), 1, std::max(count, 1));
+    table.widths.resize(table.columns);
+    table.heights.resize((members.size() + table.columns - 1) / table.columns);
+    for (size_t index = 0; index < members.size(); ++index) {
         const Vec2 size = SizeOf(*members[index]);
         members[index]->SetSize(size);
-        widths[index % columns] = std::max(widths[index % columns], size.x);
-        heights[index / columns] = std::max(heights[index / columns], size.y);
+        float& width = table.widths[index % table.columns];
+        float& height = table.heights[index / table.columns];
+        width = std::max(width, size.x);
+        height = std::max(height, size.y);
     }
+    return table;
+}
 
-    const Vec2 extent{Extent(widths, spacing.x), Extent(heights, spacing.y)};
+UiRect& LayoutGroup::FitTo(Vec2 extent) {
     UiRect& rectangle = Object().GetOrAdd<UiRect>();
     if (fitWidth)
         rectangle.SetWidth(extent.x + padding.Total().x);
     if (fitHeight)
         rectangle.SetHeight(extent.y + padding.Total().y);
+    return rectangle;
+}
 
-    const Rect room = padding.Inside(rectangle.Area());
+void LayoutGroup::Place(const std::vector<UiRect*>& members, const Table& table, Rect room, Vec2 extent) const {
     const Vec2 topLeft = room.min + (room.Size() - extent) * align.share + Vec2(0, extent.y);
     Vec2 cursor = topLeft;
-    for (int index = 0; index < count; ++index) {
+    for (size_t index = 0; index < members.size(); ++index) {
         UiRect& member = *members[index];
-        const Vec2 cell{widths[index % columns], heights[index / columns]};
+        const Vec2 cell{table.widths[index % table.columns], table.heights[index / table.columns]};
         const Vec2 lowerLeft = cursor - Vec2(0, cell.y) + (cell - member.Size()) * align.share;
         const Vec3 local{lowerLeft - member.Area().min, member.Pose().LocalPosition().z};
         if (local != member.Pose().LocalPosition())
             member.Pose().SetLocalPosition(local);
 
-        const bool endsRow = (index + 1) % columns == 0;
+        const bool endsRow = (index + 1) % table.columns == 0;
         cursor = endsRow ? Vec2(topLeft.x, cursor.y - cell.y - spacing.y) : cursor + Vec2(cell.x + spacing.x, 0);
     }
 }

@@ -31,9 +31,22 @@ public:
     void Arrange();
 
 private:
+    /// The width of each column and the height of each row, in units.
+    struct Table {
+        size_t columns = 1;
+        std::vector<float> widths;
+        std::vector<float> heights;
+    };
+
     /// The children are set out as a table with so many columns.
     virtual int Columns(int count) const = 0;
     virtual Vec2 SizeOf(const UiRect& child) const;
+
+    /// Gives each child its size, and the table the largest in each column and row.
+    Table Measure(const std::vector<UiRect*>& members) const;
+    /// Sizes the group's own rectangle to the table where it is asked to.
+    UiRect& FitTo(Vec2 extent);
+    void Place(const std::vector<UiRect*>& members, const Table& table, Rect room, Vec2 extent) const;
 
     void OnEnable() override;
     void OnAfterFrame() override;
