@@ -51,7 +51,8 @@ Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngin
 
     Input::SetScreenSize(setup.screenSize);
     if (hasWindow)
-        display = std::make_unique<Display>(Window::Options{Product::Get().name, setup.screenSize});
+        display = std::make_unique<Display>(
+            Window::Options{.title = Product::Get().name, .size = setup.screenSize, .paced = setup.pacedFrames});
 }
 
 Game::~Game() = default;

@@ -23,6 +23,8 @@ struct GameSetup {
     engine::Pixels screenSize{1280, 720};
     /// Without a window nothing is drawn but pictures, and no display is needed.
     bool hasWindow = false;
+    /// The window's frames keep to the screen's refresh.
+    bool pacedFrames = true;
     bool hasSound = false;
     /// Whether addresses really open, and the screen saver is really held off.
     bool reachesDesktop = false;

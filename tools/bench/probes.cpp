@@ -120,8 +120,9 @@ void MakeBusy(playtest::Playthrough& play, int factor) {
     RunUntimed(play, settle);
 }
 
+/// A drawn game's frames do not wait for the screen's refresh here, so that a frame's time is its own work.
 playtest::Options Drawn(bool drawn) {
-    return {.window = drawn};
+    return {.window = drawn, .paced = false};
 }
 
 } // namespace

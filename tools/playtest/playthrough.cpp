@@ -53,6 +53,7 @@ void Playthrough::Open() {
                     .wallClock = [this] { return WallClock(); },
                     .screenSize = options.size,
                     .hasWindow = options.window,
+                    .pacedFrames = options.paced,
                     .hasSound = options.window};
     std::ranges::copy(platform::FindContentFolders(), std::back_inserter(setup.contentFolders));
     game.emplace(setup);

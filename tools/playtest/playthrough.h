@@ -19,6 +19,8 @@ struct Options {
     int framesPerSecond = 60;
     engine::Pixels size{1280, 720};
     bool window = false;
+    /// With a window: its frames keep to the screen's refresh, as the game's do.
+    bool paced = true;
     /// An error in the game's log that the script does not expect is a failure.
     bool strict = false;
     /// After so many frames the process ends as a crash would, once it has printed the stored settings.

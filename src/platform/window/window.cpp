@@ -72,9 +72,10 @@ void Window::Open(const Options& options) {
 
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window, smallestSize.x, smallestSize.y);
-        SDL_GL_SetSwapInterval(1);
+        SDL_GL_SetSwapInterval(options.paced ? 1 : 0);
         SDL_StopTextInput(); // or an input method would take the letter keys
     }
+    paced = options.paced;
 }
 
 void Window::Close() {
@@ -116,6 +117,8 @@ std::vector<WindowEvent> Window::TakeEvents() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window);
+    if (!paced)
+        return;
 
     // A software renderer often ignores vertical sync, and a menu would then keep every core busy.
     const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();

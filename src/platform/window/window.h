@@ -35,6 +35,8 @@ public:
         std::string title;
         engine::Pixels size{1280, 720};
         bool offscreen = false; // for pictures: shows nothing and needs no display
+        /// Presenting waits out the rest of the screen's refresh; a benchmark that times the frame's own work does not.
+        bool paced = true;
     };
 
     /// Throws WindowError.
@@ -73,6 +75,7 @@ private:
     void* context = nullptr;
     std::vector<int64_t> fingers; // by pointer, less one
     uint64_t lastPresent = 0;     // ticks of the performance counter
+    bool paced = true;
 };
 
 } // namespace platform
