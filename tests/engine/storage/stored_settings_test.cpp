@@ -4,11 +4,29 @@
 #include <bit>
 #include <csignal>
 #include <fstream>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace engine;
+
+namespace {
+
+/// The superuser writes anywhere. This gives up overriding permissions, but stays root, so that a checkout in root's
+/// own folder can still be read.
+bool GiveUpOverridingPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, capabilities) != 0)
+        return false;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        capabilities[capability / 32].effective &= ~(1u << (capability % 32));
+    return syscall(SYS_capset, &header, capabilities) == 0;
+}
+
+} // namespace
 
 class StoredSettingsTest : public EngineTest {
 public:
@@ -77,11 +95,9 @@ TEST_F(StoredSettingsTest, AReadOnlyFolderIsReportedOnceAndStaysReadable) {
     StoredSettings::SetInt("cash", 500);
     EXPECT_TRUE(RunAndKill([&] {
         constexpr mode_t readOnly = 0555;
-        constexpr uid_t nobody = 65534;
         engine.reset();
         chmod(folder.path.c_str(), readOnly);
-        // The superuser writes anywhere, so the test gives that up first.
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+        if (geteuid() == 0 && !GiveUpOverridingPermissions())
             return false;
 
         Restart();
