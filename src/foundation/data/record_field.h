@@ -2,31 +2,24 @@
 
 #include "foundation/data/field_formats.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
+/// Integers are added in a wider type, so that a sum can be held at the limits of the narrower one.
+template <class T>
+using WideSum = std::conditional_t<std::is_integral_v<T>, int64_t, T>;
+
 /// A sum that stops at the type's limits rather than wrapping round, so that a huge stored amount never turns negative.
 template <class T>
-T SaturatingSum(T value, T amount) {
+T SaturatingSum(T value, WideSum<T> amount) {
     if constexpr (std::is_integral_v<T>) {
-        T sum;
-        if (__builtin_add_overflow(value, amount, &sum))
-            return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-        return sum;
+        static_assert(sizeof(T) < sizeof(int64_t), "the sum must fit the wider type");
+        using Limits = std::numeric_limits<T>;
+        return static_cast<T>(std::clamp<int64_t>(int64_t{value} + amount, Limits::min(), Limits::max()));
     } else {
         return value + amount;
-    }
-}
-
-template <class T>
-T SaturatingDifference(T value, T amount) {
-    if constexpr (std::is_integral_v<T>) {
-        T difference;
-        if (__builtin_sub_overflow(value, amount, &difference))
-            return amount > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-        return difference;
-    } else {
-        return value - amount;
     }
 }
 
@@ -49,8 +42,8 @@ public:
             field_formats::Store(StoredKey(), value);
     }
     void operator=(const RecordField& other) { *this = other.value; }
-    void operator+=(const T& amount) { *this = SaturatingSum(value, amount); }
-    void operator-=(const T& amount) { *this = SaturatingDifference(value, amount); }
+    void operator+=(const T& amount) { *this = SaturatingSum<T>(value, amount); }
+    void operator-=(const T& amount) { *this = SaturatingSum<T>(value, -WideSum<T>{amount}); }
 
 private:
     static T Read(const engine::Node& authored) {
