@@ -103,6 +103,14 @@ Asset<DataFile> DataFile::Read(const fs::path& file) {
     return data;
 }
 
+Asset<DataFile> DataFile::LoadExpected(std::string_view path) {
+    if (Resources::FindFile(kind, path).empty()) {
+        LogError("There is no data file {}/{}{}", kind.folder, path, kind.extension);
+        return nullptr;
+    }
+    return Resources::Load<DataFile>(path);
+}
+
 const Node& ProjectSettings() {
     return Resources::Require<DataFile>(Node::Scalar("project"))->root;
 }

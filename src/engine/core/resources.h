@@ -75,6 +75,8 @@ private:
 struct DataFile : Resource {
     static constexpr ResourceKind kind{"data", ".yaml"};
     static Asset<DataFile> Read(const std::filesystem::path& file);
+    /// As Resources::Load, for a file that must be there: its absence is logged as an error too.
+    static Asset<DataFile> LoadExpected(std::string_view path);
 
     Node root;
 };

@@ -32,11 +32,9 @@ void CheckSections(const Node& file) {
 
 /// Finds every mistake in the file now, so that no fetch can meet one later.
 bool LoadTable() {
-    const Asset<DataFile> file = Resources::Load<DataFile>(dataFile);
-    if (!file) {
-        LogError("There is no data file {}/{}{}", DataFile::kind.folder, dataFile, DataFile::kind.extension);
+    const Asset<DataFile> file = DataFile::LoadExpected(dataFile);
+    if (!file)
         return false;
-    }
 
     try {
         *table = GameDataTable(file->root);

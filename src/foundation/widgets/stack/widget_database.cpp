@@ -8,11 +8,9 @@
 using namespace engine;
 
 std::optional<WidgetDatabase> WidgetDatabase::Load() {
-    constexpr std::string_view path = "WidgetDatabase";
     try {
-        if (const Asset<DataFile> file = Resources::Load<DataFile>(path))
+        if (const Asset<DataFile> file = DataFile::LoadExpected("WidgetDatabase"))
             return file->root.As<WidgetDatabase>();
-        LogError("There is no data file {}/{}{}", DataFile::kind.folder, path, DataFile::kind.extension);
     } catch (const ContentError& mistake) {
         Log(LogLevel::Error, mistake.what());
     }
