@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/running/hooks.h"
 #include "engine/storage/stored_settings.h"
+#include "foundation/data/mode_info.h"
 #include "platform/window/window.h"
 #include "playtest/arguments.h"
 #include "playtest/commands.h"
@@ -66,7 +67,7 @@ public:
             if (play.Current().WantsToQuit())
                 StartAgain();
             else if (!PressWayBack())
-                Key("Escape");
+                play.TapKey(platform::Window::KeyNamed("Escape"));
             play.PassUntil(atTitle, 1);
         }
         return atTitle();
@@ -90,14 +91,6 @@ private:
     void TapControl() {
         const std::vector<Vec2> points = ControlPoints();
         play.Tap(points.empty() ? AnyPoint() : points[Index(points.size())]);
-    }
-
-    void Key(std::string_view name) {
-        const std::string key = platform::Window::KeyNamed(std::string(name));
-        Input::PressKey(key);
-        play.Frame();
-        Input::ReleaseKey(key);
-        play.Frame();
     }
 
     void UseKey() {
@@ -165,7 +158,7 @@ public:
         scenes.insert(Scenes::ActiveName());
         if (Scenes::ActiveName() != "ingame")
             return;
-        if (StoredSettings::Int("IsFreeMode", 0) == 1)
+        if (StoredSettings::Int(ModeInfo::IsFreeModePrefsKey, 0) == 1)
             freeRide = true;
         else if (const std::optional<int> level = ParseInt(Read(play, "Main.userData.nowlevel")))
             levels.insert(*level);
