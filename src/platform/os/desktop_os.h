@@ -3,6 +3,8 @@
 #include "platform/os/os_services.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace platform {
 
@@ -20,6 +22,13 @@ public:
     int androidLevel = noAndroid;
     /// These are not held yet, and a request for one gets this answer.
     std::map<std::string, PermissionAnswer, std::less<>> missingPermissions;
+    /// Set by the game from its player's folders.
+    std::filesystem::path cacheFolder;
+    /// Package names of the apps that count as installed; none in the game.
+    std::set<std::string, std::less<>> installedApps;
+    /// In place of the environment's locale, when set.
+    std::optional<std::string> fixedLanguage;
+    std::optional<std::string> fixedLocationZone;
 
     void Quit() override { quitRequested = true; }
     void Vibrate() override {}
@@ -29,6 +38,9 @@ public:
     std::string DeviceId() const override;
     std::string Language() const override;
     std::chrono::system_clock::time_point UtcNow() const override { return std::chrono::system_clock::now(); }
+    NumberFormat Numbers() const override { return NumberFormat::OfLanguage(Language()); }
+    std::filesystem::path CacheFolder() const override { return cacheFolder; }
+    bool HasLaunchEntry(std::string_view package) const override { return installedApps.contains(package); }
     int AndroidLevel() const override { return androidLevel; }
     std::string LocationZone() const override;
 

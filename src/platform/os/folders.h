@@ -11,6 +11,8 @@ struct PlayerFolders {
     std::filesystem::path data;
     /// What could be lost without harm.
     std::filesystem::path state;
+    /// Downloaded media, which can be fetched again.
+    std::filesystem::path cache;
 
     /// Those that the XDG base directories give the user.
     static PlayerFolders OfUser();

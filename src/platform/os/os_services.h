@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/os/number_format.h"
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +34,12 @@ public:
     /// In English, as in "German"; or "Unknown".
     virtual std::string Language() const = 0;
     virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+    /// That of the device's language; the C library's locale is never used.
+    virtual NumberFormat Numbers() const = 0;
+    /// The app's own folder for files that can be made again; never one that others share.
+    virtual std::filesystem::path CacheFolder() const = 0;
+    /// Whether an app of that package name can be launched on this device.
+    virtual bool HasLaunchEntry(std::string_view package) const = 0;
 
     // These two may throw.
     virtual int AndroidLevel() const = 0;
