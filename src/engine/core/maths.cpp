@@ -60,6 +60,26 @@ Quat Approach(Quat value, Quat goal, float degrees) {
     return remaining <= degrees ? goal : glm::normalize(value * AboutAxis(axis, degrees));
 }
 
+float SmoothTowards(float current, float target, float& speed, float smoothTime, float seconds, float maxSpeed) {
+    if (!(seconds > 0))
+        return current;
+    smoothTime = std::max(smoothTime, 0.0001f);
+    const float frequency = 2 / smoothTime;
+    const float x = frequency * seconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x); // close to e^-x
+    const float farthest = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -farthest, farthest);
+    const float held = current - change;
+    const float push = (speed + frequency * change) * seconds;
+    speed = (speed - frequency * push) * decay;
+    float next = held + (change + push) * decay;
+    if ((target - current > 0) == (next > target)) {
+        next = target;
+        speed = 0;
+    }
+    return next;
+}
+
 int RoundToInt(double value) {
     return Truncate(std::nearbyint(value));
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 // Metres; x right, y up, z forward. Angles are degrees. glm's vectors start undefined, so always give them a value.
 namespace engine {
@@ -53,6 +54,11 @@ float ShareBetween(float from, float to, float value);
 float Approach(float value, float goal, float step);
 Vec3 Approach(Vec3 value, Vec3 goal, float step);
 Quat Approach(Quat value, Quat goal, float degrees);
+
+/// A critically damped step towards the target, which it never passes. `speed` carries the motion from one call to the
+/// next; the smoothing time is roughly how long the way takes, and nothing changes for a step of no time.
+float SmoothTowards(float current, float target, float& speed, float smoothTime, float seconds,
+                    float maxSpeed = std::numeric_limits<float>::infinity());
 
 /// Halves go to the even neighbour. Both hold to the range of int, and give 0 for not-a-number.
 int RoundToInt(double value);

@@ -65,6 +65,10 @@ std::span<const PointerAction> Input::PointerActions() {
     return state->now.actions;
 }
 
+int Input::PointersHeld() {
+    return static_cast<int>(state->now.pointersDown.size());
+}
+
 Vec3 Input::Tilt() {
     return state->tilt;
 }

@@ -43,6 +43,8 @@ public:
     static void NotePointerPress();
     /// This frame's, oldest first.
     static std::span<const PointerAction> PointerActions();
+    /// Fingers on the screen and the mouse's button, held now; keys that stand for fingers are not counted.
+    static int PointersHeld();
 
     /// The pull of gravity along the screen's axes, in g; x is positive when the right edge is lowered.
     static Vec3 Tilt();

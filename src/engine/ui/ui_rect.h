@@ -31,6 +31,7 @@ public:
 
     /// These keep the anchored position and the size over the anchor, so the rectangle moves.
     void SetAnchor(Anchor newAnchor);
+    const Anchor& GetAnchor() const { return anchor; }
     Vec2 Pivot() const;
     void SetPivot(Vec2 share);
     /// Stretches over the whole parent.

@@ -2,6 +2,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/ui/layout/rect.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -27,6 +28,36 @@ TEST(Numbers, PrintShortAndRoundHalvesToEven) {
     for (const char* junk : {"", "1,5", "+-1", "1 2"})
         EXPECT_FALSE(ParseFloat(junk)) << junk;
     EXPECT_EQ(ParseInt(" +12 "), 12);
+}
+
+TEST(Smoothing, SettlesWithoutOvershootAndHoldsStillForNoTime) {
+    float speed = 0;
+    float value = 0;
+    int frames = 0;
+    for (; std::abs(100 - value) > 0.1f && frames < 1000; ++frames) {
+        const float before = value;
+        value = SmoothTowards(value, 100, speed, 0.2f, 1 / 60.0f);
+        ASSERT_GE(value, before);
+        ASSERT_LE(value, 100);
+    }
+    EXPECT_NEAR(frames / 60.0, 0.95, 0.05);
+
+    speed = 5;
+    EXPECT_EQ(SmoothTowards(3, 9, speed, 0.2f, 0), 3);
+    EXPECT_EQ(SmoothTowards(3, 9, speed, 0.2f, -1), 3);
+    EXPECT_EQ(speed, 5);
+    speed = 0;
+    EXPECT_LE(SmoothTowards(0, 600, speed, 0.2f, 0.1f, 10), 1.0f);
+    speed = 0;
+    EXPECT_EQ(SmoothTowards(0, 100, speed, 0, 1), 100);
+}
+
+TEST(Alignments, NumberTheNinePlacesRowByRowFromTheUpperLeft) {
+    EXPECT_EQ(SpotOf(Alignment::UpperLeft).share, Vec2(0, 1));
+    EXPECT_EQ(SpotOf(Alignment::UpperRight).share, Vec2(1, 1));
+    EXPECT_EQ(SpotOf(Alignment::MiddleCenter).share, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(SpotOf(Alignment::LowerCenter).share, Vec2(0.5f, 0));
+    EXPECT_EQ(SpotOf(static_cast<Alignment>(9)).share, Vec2(0.5f, 0.5f));
 }
 
 TEST(Texts, CountCharactersNotBytes) {

@@ -123,6 +123,39 @@ TEST_F(Pointers, AScrollViewSpringsBackFromItsEndAndFollowsWheelAndBar) {
     EXPECT_THAT(view.content->Position(), IsAt(-7, 400));
 }
 
+TEST_F(Pointers, AScrollViewWithoutInertiaStopsWhereItIsLetGoAndTellsOfEveryMove) {
+    ScrollView& view = ShowList();
+    view.inertia = false;
+    std::vector<Vec2> moves;
+    view.onContentMoved.Add(&view, std::function<void(Vec2)>([&](Vec2 scrolled) { moves.push_back(scrolled); }));
+    Drag(*this, middle, middle + Vec2(0, 90));
+    const float atRelease = view.content->Position().y;
+    ASSERT_GT(atRelease, 80);
+    ASSERT_FALSE(moves.empty());
+    const size_t whileDragged = moves.size();
+    Pass(1);
+    EXPECT_FLOAT_EQ(view.content->Position().y, atRelease);
+    EXPECT_EQ(moves.size(), whileDragged);
+
+    view.content->SetPosition({-7, 400});
+    Frames();
+    ASSERT_EQ(moves.size(), whileDragged + 1);
+    EXPECT_NEAR(moves.back().y, 0.5f, 1e-4);
+}
+
+TEST_F(Pointers, ABarThatLeavesDragsToOthersKeepsItsValue) {
+    ScrollView& view = ShowList();
+    view.verticalBar->takesDrags = false;
+    Tap(*this, {546, 240});
+    EXPECT_THAT(view.content->Position(), IsAt(-7, 0));
+    EXPECT_EQ(Input::PointersHeld(), 0);
+    Input::PressPointer(1, middle);
+    Input::PressPointer(2, {200, 240});
+    Input::PressKey("Space");
+    Frames();
+    EXPECT_EQ(Input::PointersHeld(), 2);
+}
+
 TEST_F(Pointers, AToggleRaisesItsEventOnlyWhenItChanges) {
     Toggle& toggle = Show<Toggle>("from: UI/Toggle");
     std::vector<bool> raised;

@@ -62,8 +62,11 @@ void ScrollView::OnDragged(const Pointer& pointer) {
 }
 
 void ScrollView::OnDragEnded(const Pointer& pointer) {
-    if (dragger == pointer.id)
-        dragger.reset();
+    if (dragger != pointer.id)
+        return;
+    dragger.reset();
+    if (!inertia)
+        velocity = Vec2(0);
 }
 
 void ScrollView::OnWheelTurned(float notches) {
@@ -94,6 +97,9 @@ void ScrollView::OnAfterFrame() {
         Coast(seconds);
     lastPosition = content->Position();
     ShowBars();
+    if (seenPosition && *seenPosition != lastPosition)
+        onContentMoved.Raise(Scrolled());
+    seenPosition = lastPosition;
 }
 
 void ScrollView::OnDisable() {
@@ -117,7 +123,7 @@ Vec2 ScrollView::InContentSpace(Vec2 screenPoint) const {
 }
 
 void ScrollView::Coast(float seconds) {
-    if (glm::length(velocity) < slowestCoast)
+    if (glm::length(velocity) < slowestCoast || !inertia)
         velocity = Vec2(0);
     Vec2 position = content->Position() + velocity * seconds;
     const Vec2 allowed = ends == Ends::Open ? position : Within(Range(), position);

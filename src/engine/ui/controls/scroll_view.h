@@ -19,7 +19,11 @@ public:
     Ends ends = Ends::Elastic;
     Ref<ScrollBar> horizontalBar;
     Ref<ScrollBar> verticalBar;
+    /// Whether the content coasts on after it is let go.
+    bool inertia = true;
     Vec2 velocity{0}; // units per second
+    /// Whenever the content has moved, by a drag, a coast, the wheel, a bar or code, with the new Scrolled().
+    Event<Vec2> onContentMoved;
 
     UiRect& Window() const;
     /// (0, 0) shows the content's lower left corner and (1, 1) its upper right.
@@ -47,8 +51,11 @@ private:
     /// From the pointer to the content's position, while it is dragged.
     Vec2 grip{0};
     Vec2 lastPosition{0};
+    /// Where the content was when the last frame ended.
+    std::optional<Vec2> seenPosition;
 
-    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, horizontalBar, verticalBar)
+    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, inertia, horizontalBar, verticalBar,
+             onContentMoved)
 };
 
 } // namespace engine

@@ -61,7 +61,7 @@ void ScrollBar::Show(float newValue, float newHandleSize) {
 
 void ScrollBar::OnPressed(const Pointer& pointer) {
     Control::OnPressed(pointer);
-    if (!handle)
+    if (!handle || !takesDrags)
         return;
     grip = ShareAlong(direction, handle, pointer) - value * (1 - handleSize);
     if (grip < 0 || grip > handleSize) {
@@ -71,7 +71,7 @@ void ScrollBar::OnPressed(const Pointer& pointer) {
 }
 
 void ScrollBar::OnDragged(const Pointer& pointer) {
-    if (interactable && handle && handleSize < 1)
+    if (interactable && takesDrags && handle && handleSize < 1)
         SetValue((ShareAlong(direction, handle, pointer) - grip) / (1 - handleSize));
 }
 

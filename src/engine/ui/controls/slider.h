@@ -38,6 +38,8 @@ public:
     Flow direction = Flow::LeftToRight;
     Ref<UiRect> handle;
     Event<float> onChange;
+    /// Off, presses and drags are left to another component, which sets the value; the look still follows them.
+    bool takesDrags = true;
 
     ScrollBar() { feedback = 0; }
 
@@ -60,7 +62,7 @@ private:
     /// How far along the handle it is held, in shares of the track.
     float grip = 0;
 
-    DESCRIBE(ScrollBar, Control, value, handleSize, direction, handle, onChange, SetValue)
+    DESCRIBE(ScrollBar, Control, value, handleSize, direction, handle, onChange, takesDrags, SetValue)
 };
 
 } // namespace engine

@@ -45,6 +45,13 @@ Anchor Band(Flow flow, float from, float to) {
     return band;
 }
 
+Spot SpotOf(Alignment alignment) {
+    const int place = static_cast<int>(alignment);
+    if (place < 0 || place > 8)
+        return {};
+    return {Vec2(place % 3, 2 - place / 3) / 2.0f};
+}
+
 void ReadValue(const Node& node, Spot& spot) {
     spot.share = node.IsList() ? node.As<Vec2>() : NamedSpot(node);
 }

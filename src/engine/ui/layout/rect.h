@@ -27,6 +27,24 @@ struct Spot {
     Vec2 share{0.5f};
 };
 
+/// The nine places of a rectangle by number, row by row from the upper left, as text in a line is aligned.
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+BOOST_DESCRIBE_ENUM(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                    LowerCenter, LowerRight)
+
+/// Where the place lies, as shares of the rectangle's size; a number outside the nine gives the middle.
+Spot SpotOf(Alignment alignment);
+
 /// The part of its parent that a rectangle holds on to, as shares of the parent's size. Written as the name of a Spot,
 /// as stretch, stretch-x, stretch-y, stretch-top, stretch-bottom, stretch-left or stretch-right, or as [x, y, x, y].
 struct Anchor {
