@@ -1,5 +1,7 @@
 #include "promotion/server/test_certificates.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -110,6 +112,8 @@ std::filesystem::path MakeFolder() {
     return pattern;
 }
 
+constexpr std::array allModes{TlsMode::Good, TlsMode::Untrusted, TlsMode::WrongName, TlsMode::Expired};
+
 } // namespace
 
 std::optional<TlsMode> TlsModeNamed(std::string_view word) {
@@ -127,20 +131,27 @@ struct TestCertificates::Keys {
     Key strangerKey = MakeKey();
     Certificate stranger = MakeAuthority(strangerKey.get(), "Kerbside stranger authority");
     Key serverKey = MakeKey();
-    Certificate server{nullptr, X509_free};
+    /// One for each mode, in the order of allModes.
+    std::vector<Certificate> servers;
+
+    Signer SignerFor(TlsMode mode) const {
+        return mode == TlsMode::Untrusted ? Signer{stranger.get(), strangerKey.get()}
+                                          : Signer{authority.get(), authorityKey.get()};
+    }
 };
 
-TestCertificates::TestCertificates(TlsMode mode) : folder(MakeFolder()), keys(std::make_unique<Keys>()) {
-    const Signer signer = mode == TlsMode::Untrusted ? Signer{keys->stranger.get(), keys->strangerKey.get()}
-                                                     : Signer{keys->authority.get(), keys->authorityKey.get()};
-    keys->server = MakeServerCertificate(keys->serverKey.get(), mode, signer);
+TestCertificates::TestCertificates(TlsMode mode)
+    : shownMode(mode), folder(MakeFolder()), keys(std::make_unique<Keys>()) {
+    for (const TlsMode each : allModes)
+        keys->servers.push_back(MakeServerCertificate(keys->serverKey.get(), each, keys->SignerFor(each)));
+    const Identity shown = IdentityFor(mode);
 
     authorityFile = folder / "authority.pem";
     serverFile = folder / "server.pem";
     keyFile = folder / "server-key.pem";
     Require(PEM_write_X509(OpenForWriting(authorityFile).get(), keys->authority.get()) == 1, "writing the authority");
     const File server = OpenForWriting(serverFile);
-    Require(PEM_write_X509(server.get(), keys->server.get()) == 1 && PEM_write_X509(server.get(), signer.certificate),
+    Require(PEM_write_X509(server.get(), shown.certificate) == 1 && PEM_write_X509(server.get(), shown.issuer) == 1,
             "writing the certificate");
     Require(PEM_write_PrivateKey(OpenForWriting(keyFile).get(), keys->serverKey.get(), nullptr, nullptr, 0, nullptr,
                                  nullptr) == 1,
@@ -153,11 +164,16 @@ TestCertificates::~TestCertificates() {
 }
 
 X509* TestCertificates::ServerCertificate() const {
-    return keys->server.get();
+    return IdentityFor(shownMode).certificate;
 }
 
 EVP_PKEY* TestCertificates::ServerKey() const {
     return keys->serverKey.get();
+}
+
+TestCertificates::Identity TestCertificates::IdentityFor(TlsMode mode) const {
+    const size_t index = std::ranges::find(allModes, mode) - allModes.begin();
+    return {keys->servers.at(index).get(), keys->SignerFor(mode).certificate, keys->serverKey.get()};
 }
 
 } // namespace promotion_server

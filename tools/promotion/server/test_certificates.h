@@ -43,9 +43,19 @@ public:
     X509* ServerCertificate() const;
     EVP_PKEY* ServerKey() const;
 
+    /// What a server shows for a mode: its certificate, the authority that signed it, and its key; owned by this. Every
+    /// mode's is made at once, by the same authorities, so that a server can change its certificate as it runs.
+    struct Identity {
+        X509* certificate;
+        X509* issuer;
+        EVP_PKEY* key;
+    };
+    Identity IdentityFor(TlsMode mode) const;
+
 private:
     struct Keys;
 
+    TlsMode shownMode;
     std::filesystem::path folder;
     std::filesystem::path authorityFile;
     std::filesystem::path serverFile;
