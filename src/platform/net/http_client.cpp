@@ -289,7 +289,7 @@ int64_t HttpClient::Sent() const {
 
 std::string FileAddress(const std::filesystem::path& absolute) {
     std::string address = "file://";
-    for (const unsigned char byte : absolute.string())
+    for (const unsigned char byte : std::filesystem::absolute(absolute).string())
         address +=
             IsUnreserved(byte) || byte == '/' ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     return address;
