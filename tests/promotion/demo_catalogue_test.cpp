@@ -1,7 +1,9 @@
 // The demo catalogue is what the local promotion server answers, file for file. These tests read it as the client
-// will: each answer holds only its record's fields, in the kinds that the client's tolerant reader takes, and every
-// picture that an answer names is baked and served.
+// will: each answer maps whole to its record and holds no key that the record lacks, and every picture that an answer
+// names is baked and served.
 #include "promotion/platform/promot_platform.h"
+#include "promotion/protocol/json_custom.h"
+#include "promotion/protocol/promot_responses.h"
 
 #include "support/engine_test.h"
 
@@ -30,145 +32,49 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-/// What the client reads a field as. Texts must be JSON strings: a number there fails the whole answer.
-enum class Kind { Text, Bool, Int, Float, ResourceKind, Game, Games, Resources, Tags, GameResources, Broadcasts };
+/// An answer as the client reads it and would write it again: the mapped record, explained, as JSON. None when the
+/// mapper cannot read it, which it logs.
+using Reader = json (*)(const std::string& text);
 
-using Shape = std::map<std::string, Kind, std::less<>>;
-
-const Shape message = {{"code", Kind::Text}, {"msg", Kind::Text}};
-
-Shape With(Shape fields, const Shape& more) {
-    fields.insert(more.begin(), more.end());
-    return fields;
+template <class Answer>
+json ReadAs(const std::string& text) {
+    bool successFlag = false;
+    const std::shared_ptr<Answer> record = JsonCustom::ToObject<Answer>(text, successFlag);
+    if (!successFlag || !record)
+        return json();
+    record->ExplainValues();
+    return json::parse(JsonCustom::ToJson(*record));
 }
 
-/// The record of a field, or of each entry of a list.
-const std::map<Kind, Shape> records = {
-    {Kind::Game,
-     {{"name", Kind::Text},
-      {"game_id", Kind::Text},
-      {"gtoken", Kind::Text},
-      {"gtoken_desc", Kind::Text},
-      {"price", Kind::Text},
-      {"url", Kind::Text},
-      {"interstitial", Kind::Bool},
-      {"install", Kind::Text},
-      {"rating_value", Kind::Float},
-      {"rating_count", Kind::Text},
-      {"resources", Kind::Resources},
-      {"tags", Kind::Tags}}},
-    {Kind::Resources,
-     {{"resource_id", Kind::Text},
-      {"resource_type", Kind::ResourceKind},
-      {"name", Kind::Text},
-      {"size", Kind::Text},
-      {"md5", Kind::Text},
-      {"url", Kind::Text}}},
-    {Kind::Tags, {{"tag_id", Kind::Text}, {"name", Kind::Text}}},
-    {Kind::GameResources, {{"game_id", Kind::Text}, {"resources", Kind::Resources}}},
-    {Kind::Broadcasts,
-     {{"id", Kind::Text},
-      {"content", Kind::Text},
-      {"image", Kind::Text},
-      {"video", Kind::Text},
-      {"link", Kind::Text},
-      {"sort", Kind::Int},
-      {"type", Kind::Text},
-      {"game", Kind::Game}}},
-};
-
-/// The answer that a file of the catalogue is, by its place.
-std::optional<Shape> AnswerAt(const fs::path& relative) {
-    const std::string path = relative.generic_string();
-    if (path == "game/promote/enable.json") {
-        Shape flag = {{"enable_promote_other", Kind::Bool}, {"enable_interstitial_pos", Kind::Text},
-                      {"account_id", Kind::Text},           {"game_id", Kind::Text},
-                      {"account_url", Kind::Text},          {"game_url", Kind::Text}};
-        for (const char* name : {"banner", "interstitial", "rewardedvideo"})
-            flag[fmt::format("enable_cash_ad_{}", name)] = Kind::Text;
-        for (const char* name : {"offerwall", "moregame_interstitial", "rewardad_interstitial"})
-            flag[fmt::format("enable_{}", name)] = Kind::Text;
-        return With(message, flag);
-    }
-    if (path == "game/promote/active/list.json")
-        return With(message,
-                    {{"special_games", Kind::Games}, {"inner_games", Kind::Games}, {"ext_games", Kind::Games}});
-    if (std::regex_match(path, std::regex("game/promote/inactive/list/[0-9]+\\.json")))
-        return With(message, {{"games", Kind::Games}});
-    if (path == "game/resource/list.json")
-        return With(message, {{"results", Kind::GameResources}});
-    if (std::regex_match(path, std::regex("game/broadcast(/[A-Za-z]+)?\\.json")))
-        return With(message, {{"result", Kind::Broadcasts}});
-    if (path.starts_with("statistic/"))
-        return message;
-    return std::nullopt;
+/// The answer that a file of the catalogue is, by its place; none for a file that answers no request.
+Reader ReaderAt(const std::string& file) {
+    if (file == "game/promote/enable.json")
+        return ReadAs<PromotResponseBodyPromotFlag>;
+    if (file == "game/promote/active/list.json")
+        return ReadAs<PromotResponseBodyOnPromotGames>;
+    if (std::regex_match(file, std::regex("game/promote/inactive/list/[0-9]+\\.json")))
+        return ReadAs<PromotResponseBodyUnPromotGames>;
+    if (file == "game/resource/list.json")
+        return ReadAs<PromotResponseBodyPromotResources>;
+    if (std::regex_match(file, std::regex("game/broadcast(/[A-Za-z]+)?\\.json")))
+        return ReadAs<PromotResponseBodyGameBroadcasts>;
+    if (file.starts_with("statistic/"))
+        return ReadAs<PromotResponseBodyBaseMessage>;
+    return nullptr;
 }
 
-/// A kind of media as a number, a text of digits or a member's name; none for what names no member.
-std::optional<PromotResourceType> ResourceKind(const json& value) {
-    std::optional<int> number;
-    if (value.is_number_integer())
-        number = value.get<int>();
-    else if (!value.is_string())
-        return std::nullopt;
-    else if (const std::string text = value; std::regex_match(text, std::regex(" *[0-9]{1,3} *")))
-        number = std::stoi(text);
-    else
-        return engine::ParseEnum<PromotResourceType>(text);
-
-    for (const auto& [name, member] : engine::EnumMembers<PromotResourceType>())
-        if (static_cast<int>(member) == *number)
-            return member;
-    return std::nullopt;
-}
-
-/// Says where a value is not what the client reads there, and names every key that it would skip unread.
-void CheckShape(const json& value, const Shape& shape, const std::string& where, std::vector<std::string>& faults) {
-    if (!value.is_object())
-        return faults.push_back(where + " is no record");
-    for (const auto& [key, field] : value.items()) {
-        const std::string at = where + "." + key;
-        const auto known = shape.find(key);
-        if (known == shape.end()) {
-            faults.push_back(at + " is no field of its record");
-            continue;
+/// Names every key of the answer that the record has no field for, which the client would skip unread.
+void FindUnread(const json& answer, const json& read, const std::string& where, std::vector<std::string>& unread) {
+    if (answer.is_object() && read.is_object()) {
+        for (const auto& [key, value] : answer.items()) {
+            if (read.contains(key))
+                FindUnread(value, read[key], where + "." + key, unread);
+            else
+                unread.push_back(where + "." + key);
         }
-        const auto CheckEach = [&](Kind inner) {
-            if (!field.is_array())
-                return faults.push_back(at + " is no list");
-            for (size_t index = 0; index < field.size(); ++index)
-                CheckShape(field[index], records.at(inner), fmt::format("{}[{}]", at, index), faults);
-        };
-        switch (known->second) {
-        case Kind::Text:
-            if (!field.is_string())
-                faults.push_back(at + " is no text");
-            break;
-        case Kind::Bool:
-            if (!field.is_boolean() && !field.is_number_integer() && !field.is_string())
-                faults.push_back(at + " is no switch");
-            break;
-        case Kind::Int:
-            if (!field.is_number_integer() && !field.is_string())
-                faults.push_back(at + " is no whole number");
-            break;
-        case Kind::Float:
-            if (!field.is_number() && !field.is_string())
-                faults.push_back(at + " is no number");
-            break;
-        case Kind::ResourceKind:
-            if (!ResourceKind(field))
-                faults.push_back(at + " is no kind of media");
-            break;
-        case Kind::Game:
-            CheckShape(field, records.at(Kind::Game), at, faults);
-            break;
-        case Kind::Games:
-            CheckEach(Kind::Game);
-            break;
-        default:
-            CheckEach(known->second);
-        }
+    } else if (answer.is_array() && read.is_array()) {
+        for (size_t index = 0; index < std::min(answer.size(), read.size()); ++index)
+            FindUnread(answer[index], read[index], fmt::format("{}[{}]", where, index), unread);
     }
 }
 
@@ -209,19 +115,20 @@ bool IsSafeFileName(const std::string& name) {
 
 using DemoCatalogue = EngineTest;
 
-TEST_F(DemoCatalogue, AnswersHoldTheirRecordsFieldsInKindsThatTheClientReads) {
-    std::vector<std::string> faults;
+TEST_F(DemoCatalogue, AnswersAreReadWholeAsTheClientsRecords) {
+    // Texts must be JSON strings: a number there fails the whole answer, and the test with it.
     for (const auto& [file, answer] : Answers()) {
-        const std::optional<Shape> shape = AnswerAt(file);
-        if (!shape) {
-            faults.push_back(file + " answers no request");
-            continue;
-        }
-        CheckShape(answer, *shape, file, faults);
-        if (answer.value("code", "") != "0000")
-            faults.push_back(file + " does not answer success");
+        SCOPED_TRACE(file);
+        const Reader read = ReaderAt(file);
+        ASSERT_TRUE(read) << "it answers no request";
+        const json record = read(ReadText(sources / file));
+        ASSERT_TRUE(record.is_object());
+        EXPECT_EQ(record.value("code", ""), "0000");
+
+        std::vector<std::string> unread;
+        FindUnread(answer, record, file, unread);
+        EXPECT_THAT(unread, testing::IsEmpty());
     }
-    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(DemoCatalogue, EveryGameCanBeShownOpenedAndOffered) {
@@ -244,9 +151,9 @@ TEST_F(DemoCatalogue, EveryGameCanBeShownOpenedAndOffered) {
         EXPECT_THAT(game.value("tags", json::array()), testing::Not(testing::IsEmpty()));
 
         using enum PromotResourceType;
-        std::set<std::optional<PromotResourceType>> kinds;
+        std::set<PromotResourceType> kinds;
         for (const json& resource : game.value("resources", json::array()))
-            kinds.insert(ResourceKind(resource.value("resource_type", json())));
+            kinds.insert(JsonCustom::ToObject<PromotResponseResourceInfo>(resource.dump())->resource_type);
         EXPECT_EQ(kinds, decltype(kinds)({Icon, InterstitialHouseAd, RectangleHouseAd, FullScreenHouseAd}))
             << "an icon and a house ad of every kind";
     }
