@@ -248,6 +248,15 @@ TEST_F(DemoCatalogue, EveryMediaFileThatAnAnswerNamesIsBakedAsThePictureItSaysIt
     }
 }
 
+TEST_F(DemoCatalogue, IsServedWithNothingThatItNoLongerHolds) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(served)) {
+        const fs::path file = fs::relative(entry.path(), served);
+        const bool answer = file.extension() == ".json";
+        EXPECT_TRUE(entry.is_directory() || fs::exists(sources / (answer ? file : fs::path(file.string() + ".svg"))))
+            << file << " is served, but has no source";
+    }
+}
+
 TEST_F(DemoCatalogue, DrawingsShowOnlyPiecesThatAreThereAndPiecesShowNoOtherFile) {
     // A drawing that another shows is drawn without the files that it shows in its turn, so a piece must hold all
     // of itself.
