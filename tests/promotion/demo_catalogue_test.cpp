@@ -78,12 +78,14 @@ void FindUnread(const json& answer, const json& read, const std::string& where, 
     }
 }
 
-/// Every answer of the catalogue, by its path below the folder.
+/// Every answer of the catalogue, by its path below the folder. Its account, when it has one, is no answer.
 std::map<std::string, json> Answers() {
     std::map<std::string, json> answers;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources))
-        if (entry.path().extension() == ".json")
-            answers[fs::relative(entry.path(), sources).generic_string()] = json::parse(ReadText(entry.path()));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        const std::string file = fs::relative(entry.path(), sources).generic_string();
+        if (entry.path().extension() == ".json" && file != "account.json")
+            answers[file] = json::parse(ReadText(entry.path()));
+    }
     return answers;
 }
 
