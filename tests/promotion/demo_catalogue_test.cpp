@@ -154,8 +154,11 @@ TEST_F(DemoCatalogue, EveryGameCanBeShownOpenedAndOffered) {
 
         using enum PromotResourceType;
         std::set<PromotResourceType> kinds;
-        for (const json& resource : game.value("resources", json::array()))
-            kinds.insert(JsonCustom::ToObject<PromotResponseResourceInfo>(resource.dump())->resource_type);
+        for (const json& resource : game.value("resources", json::array())) {
+            const auto record = JsonCustom::ToObject<PromotResponseResourceInfo>(resource.dump());
+            ASSERT_TRUE(record);
+            kinds.insert(record->resource_type);
+        }
         EXPECT_EQ(kinds, decltype(kinds)({Icon, InterstitialHouseAd, RectangleHouseAd, FullScreenHouseAd}))
             << "an icon and a house ad of every kind";
     }
