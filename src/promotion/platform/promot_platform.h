@@ -9,6 +9,8 @@
 
 namespace PromotSystem {
 
+struct PromotResponseGameInfo;
+
 /// Turns a store link of any form into the right one for a store, and opens it.
 class PromotPlatform {
 public:
@@ -60,6 +62,7 @@ public:
     /// Whether the game of that store link can be launched on this device. A share above 0 counts games as installed
     /// by chance, inside an editor only; the desktop is none.
     static bool IsInstalled(PromotPlatformType platform, std::string_view link, float simulateInstallPercent = 0);
+    static bool IsInstalled(const PromotResponseGameInfo& game);
     static const InstalledLinks& cacheInstalledInfos();
     /// Forgets the installed games inside an editor, where games come and go; elsewhere it does nothing.
     static void ClearCacheInstalledInfos() {}
