@@ -121,13 +121,12 @@ bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view l
         return true;
 
     if (platform != PromotPlatformType::Android) {
-        PromotDebug::LogError(
-                     fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
+        PromotDebug::LogError(fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
         return false;
     }
     const std::string package = GetTargetId(link, PromotPlatformType::Android);
     if (package.empty()) {
-        PromotDebug::LogError( "Empty Bundle");
+        PromotDebug::LogError("Empty Bundle");
         return false;
     }
     try {
