@@ -49,6 +49,7 @@ PromotResourceInfoLoader::PromotResourceInfoLoader(const PromotResponseResourceI
 PromotResourceInfoLoader::~PromotResourceInfoLoader() = default;
 
 void PromotResourceInfoLoader::ResetInfo(const PromotResponseResourceInfo& newInfo) {
+    task.Stop();
     resourceInfo = std::make_shared<PromotResponseResourceInfo>(newInfo);
     data.clear();
     _sprite.reset();

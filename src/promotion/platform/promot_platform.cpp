@@ -33,6 +33,7 @@ PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores
 });
 
 PerRun<PromotPlatform::InstalledLinks> installedLinks;
+PerRun<PromotPlatform::PlatformSource> platformSource;
 
 /// What follows the last occurrence of the header, in any letter case.
 std::string_view TextAfter(std::string_view link, std::string_view header) {
@@ -108,6 +109,21 @@ std::string PromotPlatform::OpenMarketPage(std::string_view link, PromotPlatform
         return "";
     PromotDebug::Log("OpenMarketPage: " + address);
     return platform::Os().OpenAddress(address) ? address : "";
+}
+
+void PromotPlatform::SetPlatformSource(PlatformSource source) {
+    *platformSource = std::move(source);
+}
+
+PromotPlatformType PromotPlatform::GetTargetPromotPlatform() {
+    PromotPlatformType* preset = *platformSource ? (*platformSource)() : nullptr;
+    if (preset && *preset != PromotPlatformType::Unknown)
+        return *preset;
+
+    constexpr PromotPlatformType device = PromotPlatformType::Android;
+    if (preset)
+        *preset = device;
+    return device;
 }
 
 std::string PromotPlatform::GetTargetId(std::string_view link, PromotPlatformType platform) {

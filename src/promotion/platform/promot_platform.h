@@ -2,6 +2,7 @@
 
 #include "promotion/protocol/promot_types.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +48,14 @@ public:
     /// stays installed until the game restarts, and the others are asked again at every check.
     using InstalledLinks = std::map<PromotPlatformType, std::vector<std::string>>;
 
-    static PromotPlatformType GetTargetPromotPlatform() { return PromotPlatformType::Android; }
+    /// Finds the run's promotion manager's `platform`, which links are made for; none while there is no manager.
+    using PlatformSource = std::function<PromotPlatformType*()>;
+
+    /// The promotion manager hands its `platform` here when it starts.
+    static void SetPlatformSource(PlatformSource source);
+    /// The manager's platform when it is preset; else the device's, which the manager then keeps. Every device that
+    /// the game runs on resolves to Android.
+    static PromotPlatformType GetTargetPromotPlatform();
     static std::string CheckTargetUrl(std::string_view link, PromotPlatformType platform,
                                       bool requireBrowerUrl = false);
 
