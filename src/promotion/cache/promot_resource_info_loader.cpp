@@ -66,7 +66,7 @@ std::string PromotResourceInfoLoader::CacheFileName() {
         return name;
 
     if (!std::exchange(unsafeNameReported, true))
-        PromotDebug::LogWarning(fmt::format("PromotCache. unsafe cache file name ({})", name));
+        PromotDebug::LogWarning(fmt::format("PromotCache. unsafe cache file name ({})", PromotDebug::Quote(name)));
     return "";
 }
 
@@ -98,7 +98,8 @@ void PromotResourceInfoLoader::SetData(std::vector<uint8_t> bytes) {
 
     const std::string_view md5 = resourceInfo ? TextOf(resourceInfo->md5) : "";
     if (!md5.empty() && !CheckMd5(bytes, md5)) {
-        PromotDebug::LogError("Error Data File MD5" + (resourceInfo ? resourceInfo->ToString() : ""));
+        PromotDebug::LogError("Error Data File MD5" +
+                              (resourceInfo ? PromotDebug::Quote(resourceInfo->ToString()) : ""));
         if (readsCachedFile) {
             // A copy that no longer matches is fetched again, rather than failing on every load.
             PromotCache::DeleteCachedFile(CacheFileName());
@@ -130,7 +131,7 @@ bool PromotResourceInfoLoader::CheckMd5(std::span<const uint8_t> bs, std::string
     if (current == fileMd5Value)
         return true;
 
-    PromotDebug::LogError(fmt::format("FileMD5:{}, current md5 {}", fileMd5Value, current));
+    PromotDebug::LogError(fmt::format("FileMD5:{}, current md5 {}", PromotDebug::Quote(fileMd5Value), current));
     return false;
 }
 
@@ -150,7 +151,7 @@ engine::Asset<engine::Texture> PromotResourceInfoLoader::GetSprite() {
     std::string error;
     const std::optional<engine::Image> picture = platform::DecodePicture(data, error);
     if (!picture) {
-        PromotDebug::LogError(fmt::format("{}except :{}", TextOf(resourceInfo->url), error));
+        PromotDebug::LogError(fmt::format("{}except :{}", PromotDebug::Quote(TextOf(resourceInfo->url)), error));
         // The cached copy holds these same bytes: without it, the next start downloads the picture again.
         if (!IsVideo(resourceInfo->resource_type))
             PromotCache::DeleteCachedFile(CacheFileName());

@@ -62,7 +62,7 @@ std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view
         if (const std::string_view id = TextAfter(link, header); !id.empty())
             return Target{kind, std::string(id)};
 
-    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
+    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", PromotDebug::Quote(link), ToString()));
     return std::nullopt;
 }
 
@@ -107,7 +107,7 @@ std::string PromotPlatform::OpenMarketPage(std::string_view link, PromotPlatform
     const std::string address = CheckTargetUrl(link, platform);
     if (address.empty())
         return "";
-    PromotDebug::Log("OpenMarketPage: " + address);
+    PromotDebug::Log("OpenMarketPage: " + PromotDebug::Quote(address));
     return platform::Os().OpenAddress(address) ? address : "";
 }
 
@@ -153,7 +153,7 @@ bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view l
         return false;
     }
 
-    PromotDebug::PrintMessage(package + " has Installed");
+    PromotDebug::PrintMessage(PromotDebug::Quote(package) + " has Installed");
     (*installedLinks)[platform].emplace_back(link);
     return true;
 }
