@@ -1,10 +1,10 @@
 #include "promotion/platform/promot_platform.h"
 
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/core/text.h"
 #include "platform/os/os_services.h"
 #include "platform/product.h"
+#include "promotion/protocol/promot_debug.h"
 
 #include <algorithm>
 
@@ -31,10 +31,6 @@ PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores
                .browerUrlStart = "https://" + product.iosStoreHost + "/"}};
 });
 
-void LogPromotion(LogLevel level, std::string_view message) {
-    Log(level, fmt::format("PromotSystem:\t{} -> Time:{}", message, static_cast<float>(Clock::RealTime())));
-}
-
 /// What follows the last occurrence of the header, in any letter case.
 std::string_view TextAfter(std::string_view link, std::string_view header) {
     const size_t place = header.empty() ? std::string::npos : ToUpper(link).rfind(ToUpper(header));
@@ -50,7 +46,7 @@ const PromotUrlKeys* PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType platform
 
 std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view link) const {
     if (link.empty()) {
-        LogPromotion(LogLevel::Error, "Empty appOrPublisherUrl");
+        PromotDebug::LogError("Empty appOrPublisherUrl");
         return std::nullopt;
     }
 
@@ -62,7 +58,7 @@ std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view
         if (const std::string_view id = TextAfter(link, header); !id.empty())
             return Target{kind, std::string(id)};
 
-    LogPromotion(LogLevel::Info, fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
+    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
     return std::nullopt;
 }
 
@@ -90,7 +86,7 @@ std::string PromotPlatform::CheckTargetUrl(std::string_view link, PromotPlatform
     if (const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform))
         return store->CheckTargetUrl(link, requireBrowerUrl);
 
-    LogPromotion(LogLevel::Info, fmt::format("Didn't find {} url keys configure", ToText(platform)));
+    PromotDebug::PrintMessage(fmt::format("Didn't find {} url keys configure", ToText(platform)));
     return std::string(link);
 }
 
