@@ -108,6 +108,8 @@ private:
 
     static inline engine::StaticRef<MobileScreenshotManager> _instance;
     static inline engine::PerRun<std::string> targetSaveFolderPath;
+    /// Whether the folder is the data folder itself, where the game's other files lie too.
+    static inline engine::PerRun<bool> folderIsFallback;
     static const std::vector<std::string_view> invalidCharList;
 
     std::shared_ptr<ScreenshotData> currnetScreenshotData = std::make_shared<ScreenshotData>();
@@ -116,6 +118,11 @@ private:
     /// Whether this capture paused the game for the preview.
     bool pausedForPreview = false;
     bool reportedNoGallery = false;
+    /// Whether the preview took the last capture's record.
+    bool previewTookLast = false;
+    /// The logo's pixels, read once from the texture they come from.
+    TextureUtility::Picture logoPixels;
+    const engine::Texture* logoSource = nullptr;
     /// The template's target, which every fit starts from, and the screen that it was last fitted to.
     engine::Vec2 templateTargetSize{0};
     engine::Pixels fittedScreenSize{0};

@@ -1,0 +1,79 @@
+#include "services/screenshots/screenshot_data.h"
+
+#include "engine/core/log.h"
+#include "engine/render/png_reader.h"
+#include "services/screenshots/mobile_screenshot_manager.h"
+
+namespace MobileScreenshot {
+
+using namespace engine;
+
+const std::shared_ptr<ScreenshotData>& ScreenshotData::Empty() {
+    static const auto empty = std::make_shared<ScreenshotData>();
+    return empty;
+}
+
+Asset<Texture> ScreenshotData::Load(const MobileScreenshotManager& manager) {
+    if (sprite && tex && spriteSource.lock() == tex)
+        return sprite;
+
+    std::error_code ignored;
+    if (path.empty() || !std::filesystem::exists(path, ignored))
+        return nullptr;
+
+    if (!tex)
+        tex = LoadTextureByIO(path, manager.screenshotTargetSize);
+    if (!tex)
+        return sprite;
+
+    sprite = Texture::Blank(tex->size);
+    sprite->Write({0, 0}, tex->size,
+                  {reinterpret_cast<const uint8_t*>(tex->pixels.data()), tex->pixels.size() * sizeof(PackedColor)});
+    spriteSource = tex;
+    return sprite;
+}
+
+std::shared_ptr<const Image> ScreenshotData::LoadTextureByIO(const std::string& path, Vec2) {
+    try {
+        PngReader reader(path);
+        auto picture = std::make_shared<Image>(Image{
+            reader.Size(),
+            std::vector<PackedColor>(static_cast<size_t>(reader.Size().x) * static_cast<size_t>(reader.Size().y))});
+        reader.ReadRows({reinterpret_cast<uint8_t*>(picture->pixels.data()), picture->pixels.size() * 4});
+        return picture;
+    } catch (const std::exception& error) {
+        LogWarning("The screenshot {} cannot be read: {}", path, error.what());
+        return nullptr;
+    }
+}
+
+void ScreenshotData::Dispose() {
+    sprite = nullptr;
+    tex = nullptr;
+    spriteSource.reset();
+}
+
+bool ScreenshotData::IsNullOrEmpty(const std::shared_ptr<ScreenshotData>& record) {
+    return !record || record->path.empty();
+}
+
+std::string ScreenshotData::shotFileName() const {
+    const size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+bool ScreenshotData::Equals(const ScreenshotData* other) const {
+    return other && other->path == path;
+}
+
+size_t ScreenshotData::GetHashCode() const {
+    return std::hash<const ScreenshotData*>()(this);
+}
+
+bool ScreenshotData::op_Equality(const std::shared_ptr<ScreenshotData>& a, const std::shared_ptr<ScreenshotData>& b) {
+    if (a == b)
+        return true;
+    return a && b && a->Equals(b.get());
+}
+
+} // namespace MobileScreenshot
