@@ -1,3 +1,4 @@
+#include "engine/core/palette.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
@@ -62,7 +63,7 @@ public:
     }
 
     static std::string Counter(const MobileScreenshotScrollView& gallery) { return gallery.pageIndexText->Text(); }
-    static bool IsActive(const Ref<Button>& button) { return button->Object().IsSwitchedOn(); }
+    static bool IsActive(const engine::Ref<Button>& button) { return button->Object().IsSwitchedOn(); }
 };
 
 TEST_F(ScreenshotGalleryTest, APositionBelongsToTheNearestPageAndAHalfGoesToTheNearerOne) {
@@ -101,7 +102,7 @@ TEST_F(ScreenshotGalleryTest, ThePageViewsAreCopiesOfTheTemplateSideBySide) {
         EXPECT_EQ(view.Object().name, fmt::format("Element_{:02}", k));
         EXPECT_EQ(view.Object().Parent(), &gallery.pageRoot->Object());
         EXPECT_FLOAT_EQ(view.Position(), 100.0f * k);
-        EXPECT_EQ(view.emptyColor, Color::Named("coral"));
+        EXPECT_EQ(view.emptyColor, *PaletteColor("coral"));
     }
 
     gallery.Load(Records(2), 0);
@@ -112,7 +113,7 @@ TEST_F(ScreenshotGalleryTest, TheCounterShowsThePageAndTheCountInEqualDigits) {
     const struct {
         int count, page;
         std::string text;
-    } cases[] = {{12, 6, "07 / 12"}, {100, 0, "001 / 100"}, {0, 0, "0 / 0"}, {3, 4, "02 / 03"}, {3, -1, "03 / 03"}};
+    } cases[] = {{12, 6, "07 / 12"}, {100, 0, "001 / 100"}, {0, 0, "0 / 0"}, {3, 4, "2 / 3"}, {3, -1, "3 / 3"}};
     for (const auto& row : cases) {
         auto& gallery = MakeGallery();
         gallery.dataList = Records(row.count);
@@ -161,7 +162,7 @@ TEST_F(ScreenshotGalleryTest, AStepGlidesToTheNextPageInTheMoveDurationOnUnscale
     gallery.Load(Records(3), 0);
     TimeManager::SetScale(0);
     gallery.PageStep(1);
-    EXPECT_EQ(Counter(gallery), "02 / 03");
+    EXPECT_EQ(Counter(gallery), "2 / 3");
     Pass(0.5);
     EXPECT_NEAR(gallery.PagePosition(), -50, 2);
     Pass(0.55);
@@ -172,7 +173,7 @@ TEST_F(ScreenshotGalleryTest, AStepGlidesToTheNextPageInTheMoveDurationOnUnscale
     gallery.PageStep(-2);
     Frames();
     EXPECT_FLOAT_EQ(gallery.PagePosition(), 100) << "no duration jumps";
-    EXPECT_EQ(Counter(gallery), "03 / 03");
+    EXPECT_EQ(Counter(gallery), "3 / 3");
 }
 
 TEST_F(ScreenshotGalleryTest, ThePageViewsGoRoundSoThatEachPageShowsItsRecord) {
@@ -189,7 +190,7 @@ TEST_F(ScreenshotGalleryTest, ThePageViewsGoRoundSoThatEachPageShowsItsRecord) {
         }
         EXPECT_THAT(places, ElementsAre(FloatEq(-100), FloatEq(0), FloatEq(100))) << page;
     }
-    EXPECT_EQ(Counter(gallery), "04 / 04");
+    EXPECT_EQ(Counter(gallery), "4 / 4");
 }
 
 TEST_F(ScreenshotGalleryTest, FarPagesAreBroughtBackByWholeRoundsWithoutAVisibleJump) {
@@ -200,7 +201,7 @@ TEST_F(ScreenshotGalleryTest, FarPagesAreBroughtBackByWholeRoundsWithoutAVisible
     EXPECT_FLOAT_EQ(gallery.PagePosition(), -600);
     gallery.PageStep(1, true);
     EXPECT_FLOAT_EQ(gallery.PagePosition(), -100) << "page 7 is page 1, six pages back";
-    EXPECT_EQ(Counter(gallery), "02 / 03");
+    EXPECT_EQ(Counter(gallery), "2 / 3");
 
     gallery.PageStep(1);
     Frames();
@@ -231,7 +232,7 @@ TEST_F(ScreenshotGalleryTest, ADragEndGlidesToTheNearestPage) {
     gallery.SetPagePosition(-140);
     Pass(1);
     EXPECT_FLOAT_EQ(gallery.PagePosition(), -140) << "a drag holds the page";
-    EXPECT_EQ(Counter(gallery), "02 / 03");
+    EXPECT_EQ(Counter(gallery), "2 / 3");
 
     gallery.OnEndDrag();
     Pass(1.1);
