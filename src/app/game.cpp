@@ -5,6 +5,7 @@
 #include "engine/render/frame_capture.h"
 #include "engine/scene/scenes.h"
 #include "platform/analytics/desktop_analytics.h"
+#include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
 #include "platform/product.h"
 #include "platform/window/display.h"
@@ -51,6 +52,7 @@ Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngin
     DesktopOs::Get().reachesDesktop = setup.reachesDesktop;
     DesktopOs::Get().dataFolder = setup.playerFolders.data;
     DesktopAnalytics::Get().file = setup.playerFolders.state / "analytics.jsonl";
+    DesktopOs::Get().cacheFolder = setup.playerFolders.cache;
 
     Input::SetScreenSize(setup.screenSize);
     if (hasWindow)
@@ -76,6 +78,8 @@ void Game::Play() {
 void Game::Frame(double seconds) {
     if (hasWindow)
         display->TakeInput();
+    // Answers from the network arrive before tasks step, so a task that waits for one goes on in this frame.
+    HttpClient::Get().Pump();
     engine.Frame(seconds);
     if (hasWindow)
         display->ShowFrame();
