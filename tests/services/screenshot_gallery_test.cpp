@@ -79,11 +79,12 @@ TEST_F(ScreenshotGalleryTest, TheSideCountAndTheLimitAreMadeToFitEachOther) {
         int sideAfter, limitAfter;
         bool error;
     } cases[] = {
-        {4, 2, 1, 5, false}, {0, 1, 0, 1, false}, {-1, 3, 3, -1, false}, {7, 1, 1, 7, false},
-        {6, 5, 2, 7, false}, {-2, 1, 0, -1, true},  {-5, 2, 0, -3, true},
+        {4, 2, 1, 5, false}, {0, 1, 0, 1, false},  {-1, 3, 3, -1, false}, {7, 1, 1, 7, false},
+        {6, 5, 2, 7, false}, {-2, 1, 0, -1, true}, {-5, 2, 0, -3, true},
     };
     for (const auto& row : cases) {
-        auto& gallery = MakeGallery(fmt::format("preLoadDataLimit: {}\n        preLoadCountInSidee: {}", row.limit, row.side));
+        auto& gallery =
+            MakeGallery(fmt::format("preLoadDataLimit: {}\n        preLoadCountInSidee: {}", row.limit, row.side));
         gallery.Init();
         EXPECT_EQ(gallery.preLoadCountInSidee, row.sideAfter) << row.limit;
         EXPECT_EQ(gallery.preLoadDataLimit, row.limitAfter) << row.limit;
@@ -128,8 +129,8 @@ TEST_F(ScreenshotGalleryTest, APictureIsKeptWhileItsRecordIsWithinHalfTheLimitRo
     const struct {
         int index, shown;
         bool kept;
-    } cases[] = {{0, 0, true}, {2, 0, true}, {3, 0, false}, {8, 0, true}, {7, 0, false},
-                 {9, 1, true}, {0, 9, true}, {1, 9, true}, {2, 9, false}, {5, 9, false}};
+    } cases[] = {{0, 0, true}, {2, 0, true}, {3, 0, false}, {8, 0, true},  {7, 0, false},
+                 {9, 1, true}, {0, 9, true}, {1, 9, true},  {2, 9, false}, {5, 9, false}};
     for (const auto& row : cases)
         EXPECT_EQ(gallery.InPreLoadRange(row.index, row.shown), row.kept) << row.index << " from " << row.shown;
 }
@@ -211,9 +212,7 @@ TEST_F(ScreenshotGalleryTest, FarPagesAreBroughtBackByWholeRoundsWithoutAVisible
 TEST_F(ScreenshotGalleryTest, WithoutLoopTheArrowsStopAtTheEnds) {
     auto& gallery = MakeGallery("loop: false");
     gallery.Load(Records(3), 0);
-    const auto arrows = [&] {
-        return std::pair(gallery.leftButton->interactable, gallery.rightButton->interactable);
-    };
+    const auto arrows = [&] { return std::pair(gallery.leftButton->interactable, gallery.rightButton->interactable); };
     EXPECT_EQ(arrows(), std::pair(false, true));
     gallery.PageStep(1);
     EXPECT_EQ(arrows(), std::pair(true, true));
@@ -322,6 +321,123 @@ TEST_F(ScreenshotBadgeTest, TheButtonListensToItsClickOnceThoughItComesOnAgain) 
     button.Object().SetActive(false);
     button.Object().SetActive(true);
     EXPECT_THAT(button.Get<Button>()->onClick.Listeners(), SizeIs(1));
+}
+
+class ScreenshotPreviewTest : public ScreenshotBadgeTest {
+public:
+    ScreenshotPreviewTest() {
+        manager = &Make<MobileScreenshotManager>("from: MobileScreenshotManager");
+        preview = manager->screenshotAutoShow.Get();
+    }
+
+    /// A picture file, as a capture leaves it.
+    std::shared_ptr<ScreenshotData> Shot(std::string_view name = "20270310120000.png") const {
+        const std::string path = (folder.path / name).string();
+        const Image picture{{32, 18}, std::vector<PackedColor>(32 * 18, PackedColor{40, 90, 160, 255})};
+        EXPECT_TRUE(picture.WritePng(path));
+        return std::make_shared<ScreenshotData>(path);
+    }
+
+    Transform& Frame() const { return preview->animationRoot->Pose(); }
+    bool IsUp() const { return preview->Object().IsActive(); }
+
+    MobileScreenshotManager* manager = nullptr;
+    MobileScreenshotAutoShow* preview = nullptr;
+};
+
+TEST_F(ScreenshotPreviewTest, ItDeclinesWhatItCannotShow) {
+    EXPECT_FALSE(preview->ShowWithCheck(std::make_shared<ScreenshotData>()));
+    EXPECT_FALSE(preview->ShowWithCheck(nullptr));
+    preview->enableAutoShow = false;
+    EXPECT_FALSE(preview->ShowWithCheck(Shot()));
+    EXPECT_FALSE(IsUp());
+}
+
+TEST_F(ScreenshotPreviewTest, AKeptScreenshotFliesIntoTheBadgeWhileTheGameStaysPaused) {
+    auto& button = MakeButton();
+    const Vec3 badge = button.rootTransform->Pose().Position();
+    const Vec3 start = Frame().LocalPosition();
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    EXPECT_TRUE(IsUp());
+    EXPECT_TRUE(preview->showElement->image->sprite) << "the picture is shown";
+    TimeManager::SetScale(1);
+    Frames();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+
+    preview->SaveCurrentScreenshot();
+    EXPECT_FALSE(preview->buttons[0]->IsSwitchedOn()) << "no second click";
+    Pass(0.5);
+    EXPECT_NEAR(Frame().LocalAngles().z, 20, 0.5) << "the first turn is over";
+    const float before = glm::distance(Frame().Position(), badge);
+    Pass(0.8);
+    EXPECT_LT(glm::distance(Frame().Position(), badge), before / 8) << "almost there";
+    EXPECT_LT(Frame().LocalScale().x, 0.06f);
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(Clock::TimeScale(), 0);
+
+    Pass(0.1);
+    EXPECT_FALSE(IsUp());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(Shown(button), "1");
+    EXPECT_EQ(Frame().LocalPosition(), start) << "ready for the next one";
+    EXPECT_EQ(Frame().LocalScale(), Vec3(1));
+    EXPECT_TRUE(preview->buttons[0]->IsSwitchedOn());
+    EXPECT_EQ(Logged("EndShowAnimation"), 1);
+}
+
+TEST_F(ScreenshotPreviewTest, WithoutAGalleryButtonTheScreenshotFliesToItsPlaceOrToTheOrigin) {
+    for (const bool withPlace : {true, false}) {
+        if (!withPlace)
+            preview->animationSavePosition = nullptr;
+        ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+        const Vec3 target = withPlace ? preview->animationSavePosition->Pose().Position() : Vec3(0);
+        preview->SaveCurrentScreenshot();
+        Pass(1.33);
+        EXPECT_LT(glm::distance(Frame().Position(), target), 20) << withPlace;
+        Pass(0.2);
+        EXPECT_FALSE(IsUp());
+    }
+    EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 2);
+}
+
+TEST_F(ScreenshotPreviewTest, ADiscardedScreenshotLosesItsFileSlidesAwayAndUnlocksTheCapture) {
+    auto& button = MakeButton();
+    auto& shot = Make<Button>("{rect: {size: 10}, components: {UiImage: {}, Button: {}}}");
+    manager->screenshotButton = &shot;
+    shot.SetInteractable(false);
+    const auto record = Shot();
+
+    ASSERT_TRUE(preview->ShowWithCheck(record));
+    preview->DiscardCurrentScreenshot();
+    EXPECT_FALSE(std::filesystem::exists(record->path));
+    const float start = Frame().Position().y;
+    Pass(0.5);
+    EXPECT_LT(Frame().Position().y, start - 100) << "on its way down";
+    EXPECT_TRUE(shot.interactable == false) << "locked until the preview hides";
+    Pass(0.6);
+    EXPECT_FALSE(IsUp());
+    EXPECT_TRUE(shot.interactable);
+    EXPECT_EQ(Shown(button), "0");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    ASSERT_TRUE(preview->ShowWithCheck(record));
+    preview->DiscardCurrentScreenshot(); // its file is gone already
+    Pass(1.1);
+    EXPECT_FALSE(IsUp());
+}
+
+TEST_F(ScreenshotPreviewTest, APreviewThatGoesWithoutHidingLetsTheGameRunAgain) {
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    Frames();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    manager->Object().DestroyNow();
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    // A preview that never showed anything leaves the time scale alone.
+    auto& other = Make<MobileScreenshotManager>("from: MobileScreenshotManager");
+    TimeManager::SetScale(0.5f);
+    other.Object().DestroyNow();
+    EXPECT_EQ(Clock::TimeScale(), 0.5f);
 }
 
 } // namespace
