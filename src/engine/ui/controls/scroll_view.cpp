@@ -67,7 +67,7 @@ void ScrollView::OnDragEnded(const Pointer& pointer) {
 }
 
 void ScrollView::OnWheelTurned(float notches) {
-    if (!content)
+    if (!content || !takesWheel)
         return;
     const Vec2 way = vertical ? Vec2(0, -1) : Vec2(1, 0);
     const Vec2 wanted = content->Position() + way * notches * unitsPerNotch;
@@ -90,8 +90,11 @@ void ScrollView::OnAfterFrame() {
 
     if (dragger)
         velocity = Blend(velocity, (content->Position() - lastPosition) / seconds, velocityFollowRate * seconds);
-    else
+    else {
+        if (!coasts)
+            velocity = Vec2(0); // an elastic end still springs back
         Coast(seconds);
+    }
     lastPosition = content->Position();
     ShowBars();
 }

@@ -20,6 +20,9 @@ public:
     Ref<ScrollBar> horizontalBar;
     Ref<ScrollBar> verticalBar;
     Vec2 velocity{0}; // units per second
+    /// Whether it glides on after a drag; off where something else moves the content once it is let go.
+    bool coasts = true;
+    bool takesWheel = true;
 
     UiRect& Window() const;
     /// (0, 0) shows the content's lower left corner and (1, 1) its upper right.
@@ -48,7 +51,8 @@ private:
     Vec2 grip{0};
     Vec2 lastPosition{0};
 
-    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, horizontalBar, verticalBar)
+    DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, horizontalBar, verticalBar, coasts,
+             takesWheel)
 };
 
 } // namespace engine
