@@ -309,3 +309,27 @@ TEST_F(ScreenshotsTest, RecordsAreEqualByPath) {
     EXPECT_EQ(ScreenshotData("plain").shotFileName(), "plain");
     EXPECT_TRUE(ScreenshotData::IsNullOrEmpty(ScreenshotData::Empty()));
 }
+
+TEST_F(ScreenshotsTest, ARecordReadsItsFileOnlyWhenItsPictureIsNotInMemory) {
+    MobileScreenshotManager& manager = Manager();
+    Input::SetScreenSize({640, 360});
+    const auto taken = Capture(manager);
+    const Asset<Texture> shown = taken->Load(manager);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Size(), Pixels(640, 360));
+    EXPECT_EQ(taken->Load(manager), shown) << "made once";
+
+    ScreenshotData fromFile(taken->path);
+    ASSERT_TRUE(fromFile.Load(manager));
+    EXPECT_EQ(fromFile.tex->size, Pixels(640, 360));
+
+    fs::remove(taken->path);
+    EXPECT_EQ(taken->Load(manager), shown) << "a picture in memory still shows after its file has gone";
+    taken->Dispose();
+    EXPECT_FALSE(taken->Load(manager));
+
+    folder.Write("data/Kerbside/notes.txt", "no picture");
+    ScreenshotData junk((Folder() / "notes.txt").string());
+    EXPECT_FALSE(junk.Load(manager));
+    EXPECT_EQ(Logged("notes.txt shows nothing"), 1);
+}

@@ -218,7 +218,7 @@ const std::map<std::string, Command> commands = {
     {"expect", {"VALUE OP LITERAL", Expect}},
     {"expect-error", {"TEXT", ExpectError}},
     {"screenshot", {"FILE", Screenshot}},
-    {"put-file", {"PATH png|jpg|junk|dir", PutFile}},
+    {"put-file", {"PATH png|jpg|mp4|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},
 };
 

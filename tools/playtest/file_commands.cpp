@@ -1,9 +1,9 @@
 #include "playtest/file_commands.h"
 
 #include "engine/core/text.h"
-#include "platform/media/picture_encoder.h"
 #include "platform/media/picture_header.h"
 #include "platform/os/os_services.h"
+#include "promotion/server/media_kinds.h"
 
 #include <fstream>
 
@@ -13,8 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view listSeparator = " | ";
-constexpr engine::Pixels putPictureSize{64, 64};
-constexpr int putJpegQuality = 90;
 
 fs::path DataFolder() {
     return platform::Os().DataFolder();
@@ -28,17 +26,10 @@ fs::path InDataFolder(const std::string& relative) {
     return DataFolder() / path;
 }
 
-/// One flat colour made from the name, so that no two names share their bytes.
-engine::Image FlatPicture(std::string_view name) {
-    const size_t hash = std::hash<std::string_view>()(name);
-    const engine::PackedColor colour(hash & 0xff, hash >> 8 & 0xff, hash >> 16 & 0xff, 255);
-    return {putPictureSize, std::vector<engine::PackedColor>(putPictureSize.x * putPictureSize.y, colour)};
-}
-
-void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
+void WriteBytes(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!stream.flush())
         Fail("{} cannot be written", file.string());
 }
@@ -73,17 +64,15 @@ void PutFile(Playthrough&, Arguments& arguments) {
     const std::string kind = arguments.Word();
     arguments.End();
 
+    using promotion_server::MediaKind;
     const fs::path file = InDataFolder(relative);
+    const std::optional<MediaKind> media = promotion_server::MediaKindNamed(kind);
     if (kind == "dir")
         fs::create_directories(file);
-    else if (kind == "png")
-        WriteBytes(file, platform::EncodePng(FlatPicture(relative)));
-    else if (kind == "jpg")
-        WriteBytes(file, platform::EncodeJpeg(FlatPicture(relative), putJpegQuality));
-    else if (kind == "junk")
-        WriteBytes(file, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e', '\n'});
+    else if (media && *media != MediaKind::Expired && *media != MediaKind::Mp4Tall)
+        WriteBytes(file, promotion_server::MakeMedia(*media, relative).bytes);
     else
-        FailUnknown("kind", kind, {"png", "jpg", "junk", "dir"});
+        FailUnknown("kind", kind, {"png", "jpg", "mp4", "junk", "dir"});
 }
 
 void RemoveFile(Playthrough&, Arguments& arguments) {

@@ -6,7 +6,8 @@ namespace playtest {
 
 // What a script does to the player's files, and reads of them. Paths are relative to the data folder and stay in it.
 
-/// `put-file PATH KIND`: writes a picture (png, jpg), bytes that are none (junk) or an empty folder (dir).
+/// `put-file PATH KIND`: writes a picture (png, jpg) or clip (mp4) as the local promotion server serves them,
+/// bytes that are none of those (junk), or an empty folder (dir).
 void PutFile(Playthrough& play, Arguments& arguments);
 /// `remove-file PATH`: a file or an empty folder.
 void RemoveFile(Playthrough& play, Arguments& arguments);

@@ -1,8 +1,11 @@
 #include "services/screenshots/screenshot_data.h"
 
 #include "engine/core/log.h"
-#include "engine/render/png_reader.h"
+#include "platform/media/pictures.h"
 #include "services/screenshots/mobile_screenshot_manager.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace MobileScreenshot {
 
@@ -34,17 +37,20 @@ Asset<Texture> ScreenshotData::Load(const MobileScreenshotManager& manager) {
 }
 
 std::shared_ptr<const Image> ScreenshotData::LoadTextureByIO(const std::string& path, Vec2) {
-    try {
-        PngReader reader(path);
-        auto picture = std::make_shared<Image>(Image{
-            reader.Size(),
-            std::vector<PackedColor>(static_cast<size_t>(reader.Size().x) * static_cast<size_t>(reader.Size().y))});
-        reader.ReadRows({reinterpret_cast<uint8_t*>(picture->pixels.data()), picture->pixels.size() * 4});
-        return picture;
-    } catch (const std::exception& error) {
-        LogWarning("The screenshot {} cannot be read: {}", path, error.what());
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file) {
+        LogWarning("The screenshot {} cannot be read", path);
         return nullptr;
     }
+
+    std::string error;
+    std::optional<Image> picture = platform::DecodePicture(bytes, error);
+    if (!picture) {
+        LogWarning("The screenshot {} shows nothing: {}", path, error);
+        return nullptr;
+    }
+    return std::make_shared<const Image>(std::move(*picture));
 }
 
 void ScreenshotData::Dispose() {
