@@ -1,5 +1,6 @@
 #include "engine/core/palette.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -332,7 +333,10 @@ public:
 
     /// A picture file, as a capture leaves it.
     std::shared_ptr<ScreenshotData> Shot(std::string_view name = "20270310120000.png") const {
-        const std::string path = (folder.path / name).string();
+        return Shot(folder.path.string() + "/", name);
+    }
+    static std::shared_ptr<ScreenshotData> Shot(const std::string& inFolder, std::string_view name) {
+        const std::string path = inFolder + std::string(name);
         const Image picture{{32, 18}, std::vector<PackedColor>(32 * 18, PackedColor{40, 90, 160, 255})};
         EXPECT_TRUE(picture.WritePng(path));
         return std::make_shared<ScreenshotData>(path);
@@ -438,6 +442,37 @@ TEST_F(ScreenshotPreviewTest, APreviewThatGoesWithoutHidingLetsTheGameRunAgain) 
     TimeManager::SetScale(0.5f);
     other.Object().DestroyNow();
     EXPECT_EQ(Clock::TimeScale(), 0.5f);
+}
+
+TEST_F(ScreenshotPreviewTest, WithAutomaticHidingItKeepsTheScreenshotByItselfAfterTwiceTheDuration) {
+    preview->autoHide = true;
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    EXPECT_FALSE(preview->buttons[0]->IsSwitchedOn());
+    Pass(3.9);
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(preview->canvasGroup->alpha, 1);
+
+    Pass(0.7); // the fade of half a second hides it before the flight is over
+    EXPECT_FALSE(IsUp());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 0);
+    Pass(1);
+    EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 1);
+}
+
+TEST_F(ScreenshotPreviewTest, TheBadgeCanOpenTheGalleryAtTheFirstScreenshotBeforeTheNewOnes) {
+    const std::string folder = MobileScreenshotManager::GetScreenshotFolder();
+    for (const char* name : {"20270310120000.png", "20270310120100.png", "20270310120200.png"})
+        Shot(folder, name);
+    auto& button = MakeButton();
+    MobileScreenshotBrowerButton::FreshElementCount(2);
+
+    button.ShowScreenshotBrowserWithIndex();
+    const MobileScreenshotScrollView& gallery = *manager->scrollViewCanvas;
+    EXPECT_TRUE(gallery.Object().IsActive());
+    EXPECT_EQ(gallery.pageIndexText->Text(), "3 / 3");
+    EXPECT_THAT(gallery.currentData()->path, EndsWith("20270310120000.png"));
+    EXPECT_EQ(Shown(button), "0");
 }
 
 } // namespace
