@@ -475,4 +475,27 @@ TEST_F(ScreenshotPreviewTest, TheBadgeCanOpenTheGalleryAtTheFirstScreenshotBefor
     EXPECT_EQ(Shown(button), "0");
 }
 
+TEST_F(ScreenshotPreviewTest, AGalleryWithALimitLetsGoOfThePicturesFarFromThePage) {
+    const std::string folder = MobileScreenshotManager::GetScreenshotFolder();
+    for (int minute = 0; minute < 7; ++minute)
+        Shot(folder, fmt::format("2027031012{:02}00.png", minute));
+    MobileScreenshotScrollView& gallery = *manager->scrollViewCanvas;
+    gallery.preLoadDataLimit = 5;
+    const auto inMemory = [&] {
+        std::string held;
+        for (const auto& record : gallery.dataList)
+            held += record->tex ? '*' : '.';
+        return held;
+    };
+
+    manager->Show(0);
+    EXPECT_EQ(inMemory(), "*******") << "opening reads them all";
+    Frames();
+    EXPECT_EQ(inMemory(), "***..**") << "two on each side of the first, round the list";
+    gallery.PageStep(3, true);
+    Frames();
+    EXPECT_EQ(inMemory(), ".*****.");
+    EXPECT_TRUE(gallery.currentElement()->image->sprite);
+}
+
 } // namespace
