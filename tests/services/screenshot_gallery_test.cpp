@@ -48,6 +48,9 @@ constexpr std::string_view galleryYaml = R"(
 
 class ScreenshotGalleryTest : public ServicesTest {
 public:
+    /// The player's files stay in the test's folder.
+    ScreenshotGalleryTest() { Os().dataFolder = folder.path / "data"; }
+
     /// With further fields, such as "loop: false".
     MobileScreenshotScrollView& MakeGallery(std::string_view fields = "") {
         std::string yaml(galleryYaml);
