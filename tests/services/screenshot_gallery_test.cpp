@@ -79,11 +79,12 @@ TEST_F(ScreenshotGalleryTest, TheSideCountAndTheLimitAreMadeToFitEachOther) {
         int sideAfter, limitAfter;
         bool error;
     } cases[] = {
-        {4, 2, 1, 5, false}, {0, 1, 0, 1, false}, {-1, 3, 3, -1, false}, {7, 1, 1, 7, false},
-        {6, 5, 2, 7, false}, {-2, 1, 0, -1, true},  {-5, 2, 0, -3, true},
+        {4, 2, 1, 5, false}, {0, 1, 0, 1, false},  {-1, 3, 3, -1, false}, {7, 1, 1, 7, false},
+        {6, 5, 2, 7, false}, {-2, 1, 0, -1, true}, {-5, 2, 0, -3, true},
     };
     for (const auto& row : cases) {
-        auto& gallery = MakeGallery(fmt::format("preLoadDataLimit: {}\n        preLoadCountInSidee: {}", row.limit, row.side));
+        auto& gallery =
+            MakeGallery(fmt::format("preLoadDataLimit: {}\n        preLoadCountInSidee: {}", row.limit, row.side));
         gallery.Init();
         EXPECT_EQ(gallery.preLoadCountInSidee, row.sideAfter) << row.limit;
         EXPECT_EQ(gallery.preLoadDataLimit, row.limitAfter) << row.limit;
@@ -128,8 +129,8 @@ TEST_F(ScreenshotGalleryTest, APictureIsKeptWhileItsRecordIsWithinHalfTheLimitRo
     const struct {
         int index, shown;
         bool kept;
-    } cases[] = {{0, 0, true}, {2, 0, true}, {3, 0, false}, {8, 0, true}, {7, 0, false},
-                 {9, 1, true}, {0, 9, true}, {1, 9, true}, {2, 9, false}, {5, 9, false}};
+    } cases[] = {{0, 0, true}, {2, 0, true}, {3, 0, false}, {8, 0, true},  {7, 0, false},
+                 {9, 1, true}, {0, 9, true}, {1, 9, true},  {2, 9, false}, {5, 9, false}};
     for (const auto& row : cases)
         EXPECT_EQ(gallery.InPreLoadRange(row.index, row.shown), row.kept) << row.index << " from " << row.shown;
 }
@@ -211,9 +212,7 @@ TEST_F(ScreenshotGalleryTest, FarPagesAreBroughtBackByWholeRoundsWithoutAVisible
 TEST_F(ScreenshotGalleryTest, WithoutLoopTheArrowsStopAtTheEnds) {
     auto& gallery = MakeGallery("loop: false");
     gallery.Load(Records(3), 0);
-    const auto arrows = [&] {
-        return std::pair(gallery.leftButton->interactable, gallery.rightButton->interactable);
-    };
+    const auto arrows = [&] { return std::pair(gallery.leftButton->interactable, gallery.rightButton->interactable); };
     EXPECT_EQ(arrows(), std::pair(false, true));
     gallery.PageStep(1);
     EXPECT_EQ(arrows(), std::pair(true, true));
