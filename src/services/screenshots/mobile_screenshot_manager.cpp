@@ -150,7 +150,8 @@ void MobileScreenshotManager::UnlockScreenshotProcess() {
     inProcess = false;
 }
 
-Task MobileScreenshotManager::RenderScreenToTexture(Callback callback) {
+// The callback is the stored one, which GetScreenshotResult calls.
+Task MobileScreenshotManager::RenderScreenToTexture(Callback) {
     co_await EndOfFrame();
 
     std::optional<Image> screen = FrameCapture::Screen();
@@ -162,7 +163,6 @@ Task MobileScreenshotManager::RenderScreenToTexture(Callback callback) {
         LogError("MobileScreenshotManager.RenderScreenToTexture: the screen cannot be read");
 
     currnetScreenshotData = record;
-    getScreenshotCallbackAction = std::move(callback);
     GetScreenshotResult(record);
 }
 
@@ -285,8 +285,9 @@ std::string MobileScreenshotManager::GetScreenshotFolder() {
 
     const std::string own = platform::Os().DataFolder().string();
     const std::string separator = FolderSeparatedStr(own);
+    // Without a data folder of its own the game's working folder serves, never the root of the file system.
     std::string base = own;
-    if (!base.ends_with(separator))
+    if (!base.empty() && !base.ends_with(separator))
         base += separator;
 
     std::string folder = base + RemoveInvlidFileNameChar(platform::Product::Get().name) + separator;
