@@ -348,7 +348,7 @@ TEST_F(ScreenshotsTest, WithoutAGalleryTheRecordsStillFollowTheFolderAndOneError
     EXPECT_THAT(NamesIn(Folder()), IsEmpty());
 }
 
-TEST_F(ScreenshotsTest, InstanceFindsTheScenesManagerOrMakesOne) {
+TEST_F(ScreenshotsTest, InstanceFindsTheScenesManagerOrMakesOneFromItsTemplate) {
     MobileScreenshotManager& placed = Manager();
     EXPECT_EQ(MobileScreenshotManager::Instance().Get(), &placed);
 
@@ -356,7 +356,19 @@ TEST_F(ScreenshotsTest, InstanceFindsTheScenesManagerOrMakesOne) {
     const engine::Ref<MobileScreenshotManager> made = MobileScreenshotManager::Instance();
     ASSERT_TRUE(made);
     EXPECT_NE(made.Get(), &placed);
-    TakeError("MobileScreenshotManager");
+    EXPECT_TRUE(made->screenshotLogo);
+    EXPECT_TRUE(made->scrollViewCanvas);
+    EXPECT_FALSE(made->scrollViewCanvas->Object().IsActive()) << "the gallery starts hidden";
+    EXPECT_EQ(made->screenshotTargetSize, Vec2(1920, 1080));
+}
+
+TEST_F(ScreenshotsTest, WithoutItsTemplateABareManagerStillFitsItsCaptures) {
+    WriteContent("templates/MobileScreenshotManager.yaml", "{unusable: true}");
+    const engine::Ref<MobileScreenshotManager> made = MobileScreenshotManager::Instance();
+    EXPECT_TRUE(TakeError("MobileScreenshotManager"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->screenshotTargetSize, Vec2(1920, 1080));
+    EXPECT_EQ(HeaderOf(Capture(*made)->path)->size, Pixels(1920, 1080));
 }
 
 TEST_F(ScreenshotsTest, RecordsAreEqualByPath) {

@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr int jpegQuality = 100;
 
-std::string FileNameOf(std::string_view path) {
-    const size_t separator = path.find_last_of("/\\");
-    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
-}
-
 bool EndsWithPng(std::string_view path) {
     return ToLower(path).ends_with(".png");
 }
@@ -381,7 +376,7 @@ void MobileScreenshotManager::Hide() {
 
 void MobileScreenshotManager::ClearAllScreenshots() {
     for (const std::string& path : LoadScreenshotPaths()) {
-        if (!IsScreenshotFileName(FileNameOf(path)))
+        if (!IsScreenshotFileName(fs::path(path).filename().string()))
             continue;
         try {
             fs::remove(path);
