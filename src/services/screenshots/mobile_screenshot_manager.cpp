@@ -36,9 +36,10 @@ void WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
+        const int reason = errno;
         std::error_code ignored;
         fs::remove(path, ignored);
-        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, std::strerror(errno)));
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, std::strerror(reason)));
     }
 }
 
