@@ -8,7 +8,13 @@
 #include "services/screenshots/mobile_screenshot_scroll_view.h"
 #include "support/engine_test.h"
 
+#include <csignal>
 #include <fstream>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace engine;
 using namespace testing;
@@ -30,6 +36,24 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     std::ranges::sort(names);
     return names;
 }
+
+/// The superuser writes anywhere, so while this lives the process gives up overriding permissions, and stays root.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() : header{_LINUX_CAPABILITY_VERSION_3, 0} {
+        syscall(SYS_capget, &header, held);
+        __user_cap_data_struct fewer[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(held), std::end(held), fewer);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            fewer[capability / 32].effective &= ~(1u << (capability % 32));
+        syscall(SYS_capset, &header, fewer);
+    }
+    ~WithoutOverridingPermissions() { syscall(SYS_capset, &header, held); }
+
+private:
+    __user_cap_header_struct header;
+    __user_cap_data_struct held[_LINUX_CAPABILITY_U32S_3]{};
+};
 
 class ScreenshotsTest : public EngineTest {
 public:
@@ -228,6 +252,44 @@ TEST_F(ScreenshotsTest, AFileInThePlaceOfTheFolderSendsScreenshotsBesideTheSetti
     EXPECT_THAT(NamesIn(data), ElementsAre("Kerbside", "analytics.jsonl"));
 }
 
+TEST_F(ScreenshotsTest, AReadOnlyDataFolderIsReportedAndTheCaptureEndsWithoutAFile) {
+    MobileScreenshotManager& manager = Manager();
+    Button& button = Make<Button>("{components: {Button: {}}}");
+    constexpr mode_t readOnly = 0555;
+    chmod(data.c_str(), readOnly);
+    std::shared_ptr<ScreenshotData> taken;
+    {
+        const WithoutOverridingPermissions asAUser;
+        manager.GetScreenshot(&button, [&](const auto& record) { taken = record; });
+        Frames();
+    }
+    chmod(data.c_str(), readOnly | S_IWUSR);
+
+    EXPECT_TRUE(TakeError("Access Denied!"));
+    EXPECT_TRUE(TakeError("cannot be written"));
+    EXPECT_TRUE(ScreenshotData::IsNullOrEmpty(taken));
+    EXPECT_TRUE(button.interactable);
+    EXPECT_THAT(NamesIn(data), IsEmpty());
+}
+
+TEST_F(ScreenshotsTest, AWriteCutShortByAFullDiskLeavesNoFile) {
+    constexpr rlim_t room = 64; // bytes, less than the file needs
+    const auto picture = TextureUtility::CreateColorTexture(engine::colors::red, 640, 360);
+    const std::string path = (data / "20270310120000.png").string();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{room, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const auto taken = MobileScreenshotManager::TextureToFile(TextureUtility::ScaleTexture(picture, 640, 360), path);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_TRUE(TakeError("cannot be written"));
+    EXPECT_TRUE(ScreenshotData::IsNullOrEmpty(taken));
+    EXPECT_FALSE(fs::exists(path));
+}
+
 TEST_F(ScreenshotsTest, AFailedWriteLeavesNoFileAndTheCaptureEnds) {
     MobileScreenshotManager& manager = Manager();
     Input::SetScreenSize({4, 4}); // fits to nothing
@@ -286,7 +348,7 @@ TEST_F(ScreenshotsTest, WithoutAGalleryTheRecordsStillFollowTheFolderAndOneError
     EXPECT_THAT(NamesIn(Folder()), IsEmpty());
 }
 
-TEST_F(ScreenshotsTest, InstanceFindsTheScenesManagerOrMakesOne) {
+TEST_F(ScreenshotsTest, InstanceFindsTheScenesManagerOrMakesOneFromItsTemplate) {
     MobileScreenshotManager& placed = Manager();
     EXPECT_EQ(MobileScreenshotManager::Instance().Get(), &placed);
 
@@ -294,7 +356,19 @@ TEST_F(ScreenshotsTest, InstanceFindsTheScenesManagerOrMakesOne) {
     const engine::Ref<MobileScreenshotManager> made = MobileScreenshotManager::Instance();
     ASSERT_TRUE(made);
     EXPECT_NE(made.Get(), &placed);
-    TakeError("MobileScreenshotManager");
+    EXPECT_TRUE(made->screenshotLogo);
+    EXPECT_TRUE(made->scrollViewCanvas);
+    EXPECT_FALSE(made->scrollViewCanvas->Object().IsActive()) << "the gallery starts hidden";
+    EXPECT_EQ(made->screenshotTargetSize, Vec2(1920, 1080));
+}
+
+TEST_F(ScreenshotsTest, WithoutItsTemplateABareManagerStillFitsItsCaptures) {
+    WriteContent("templates/MobileScreenshotManager.yaml", "{unusable: true}");
+    const engine::Ref<MobileScreenshotManager> made = MobileScreenshotManager::Instance();
+    EXPECT_TRUE(TakeError("MobileScreenshotManager"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->screenshotTargetSize, Vec2(1920, 1080));
+    EXPECT_EQ(HeaderOf(Capture(*made)->path)->size, Pixels(1920, 1080));
 }
 
 TEST_F(ScreenshotsTest, RecordsAreEqualByPath) {

@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr int jpegQuality = 100;
 
-std::string FileNameOf(std::string_view path) {
-    const size_t separator = path.find_last_of("/\\");
-    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
-}
-
 bool EndsWithPng(std::string_view path) {
     return ToLower(path).ends_with(".png");
 }
@@ -41,9 +36,10 @@ void WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
+        const int reason = errno;
         std::error_code ignored;
         fs::remove(path, ignored);
-        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, std::strerror(errno)));
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, std::strerror(reason)));
     }
 }
 
@@ -150,7 +146,8 @@ void MobileScreenshotManager::UnlockScreenshotProcess() {
     inProcess = false;
 }
 
-Task MobileScreenshotManager::RenderScreenToTexture(Callback callback) {
+// The callback is the stored one, which GetScreenshotResult calls.
+Task MobileScreenshotManager::RenderScreenToTexture(Callback) {
     co_await EndOfFrame();
 
     std::optional<Image> screen = FrameCapture::Screen();
@@ -162,7 +159,6 @@ Task MobileScreenshotManager::RenderScreenToTexture(Callback callback) {
         LogError("MobileScreenshotManager.RenderScreenToTexture: the screen cannot be read");
 
     currnetScreenshotData = record;
-    getScreenshotCallbackAction = std::move(callback);
     GetScreenshotResult(record);
 }
 
@@ -285,8 +281,9 @@ std::string MobileScreenshotManager::GetScreenshotFolder() {
 
     const std::string own = platform::Os().DataFolder().string();
     const std::string separator = FolderSeparatedStr(own);
+    // Without a data folder of its own the game's working folder serves, never the root of the file system.
     std::string base = own;
-    if (!base.ends_with(separator))
+    if (!base.empty() && !base.ends_with(separator))
         base += separator;
 
     std::string folder = base + RemoveInvlidFileNameChar(platform::Product::Get().name) + separator;
@@ -380,7 +377,7 @@ void MobileScreenshotManager::Hide() {
 
 void MobileScreenshotManager::ClearAllScreenshots() {
     for (const std::string& path : LoadScreenshotPaths()) {
-        if (!IsScreenshotFileName(FileNameOf(path)))
+        if (!IsScreenshotFileName(fs::path(path).filename().string()))
             continue;
         try {
             fs::remove(path);

@@ -1,5 +1,8 @@
 #include "engine/render/image/bilinear.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 

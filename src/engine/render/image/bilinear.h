@@ -2,9 +2,6 @@
 
 #include "engine/render/image.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 
 /// The colour between the four nearest pixels, 0 to 1 a channel, at a point that runs from 0 to 1 across the picture
