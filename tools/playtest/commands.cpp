@@ -6,6 +6,7 @@
 #include "platform/window/window.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
+#include "playtest/file_commands.h"
 #include "playtest/playthrough.h"
 #include "playtest/random_play.h"
 #include "playtest/values.h"
@@ -217,6 +218,8 @@ const std::map<std::string, Command> commands = {
     {"expect", {"VALUE OP LITERAL", Expect}},
     {"expect-error", {"TEXT", ExpectError}},
     {"screenshot", {"FILE", Screenshot}},
+    {"put-file", {"PATH png|jpg|mp4|junk|dir", PutFile}},
+    {"remove-file", {"PATH", RemoveFile}},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/os/desktop_os.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
+#include "playtest/file_commands.h"
 #include "playtest/playthrough.h"
 
 namespace playtest {
@@ -79,10 +80,19 @@ const std::map<std::string, std::string (*)(Playthrough&)> namedValues = {
     {"quitting", [](Playthrough& play) { return ToText(play.Current().WantsToQuit()); }},
 };
 
+/// The values that take the word after them.
+const std::map<std::string, Value (*)(Playthrough&, Arguments&)> valuesOfAWord = {
+    {"files", FilesIn},
+    {"tree", TreeOf},
+    {"picture", PictureIn},
+};
+
 Value TakePlainValue(Playthrough& play, Arguments& arguments) {
     const std::string word = arguments.Word();
     if (const auto named = namedValues.find(word); named != namedValues.end())
         return [&play, read = named->second] { return read(play); };
+    if (const auto ofAWord = valuesOfAWord.find(word); ofAWord != valuesOfAWord.end())
+        return ofAWord->second(play, arguments);
     if (word == "setting")
         return [key = arguments.Word()] { return Setting(key); };
     if (const std::string_view bus = "bus."; word.starts_with(bus))
@@ -91,6 +101,7 @@ Value TakePlainValue(Playthrough& play, Arguments& arguments) {
         return [name = MemberName(word)] { return Inspect(name); };
 
     std::vector<std::string> known = KeysOf(namedValues);
+    std::ranges::copy(KeysOf(valuesOfAWord), std::back_inserter(known));
     known.emplace_back("setting");
     FailUnknown("value", word, known);
 }

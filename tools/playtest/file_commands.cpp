@@ -1,0 +1,105 @@
+#include "playtest/file_commands.h"
+
+#include "engine/core/text.h"
+#include "platform/media/picture_header.h"
+#include "platform/os/os_services.h"
+#include "promotion/server/media_kinds.h"
+
+#include <fstream>
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view listSeparator = " | ";
+
+fs::path DataFolder() {
+    return platform::Os().DataFolder();
+}
+
+/// A path of the script's, refused when it would lead out of the data folder.
+fs::path InDataFolder(const std::string& relative) {
+    const fs::path path = fs::path(relative).lexically_normal();
+    if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
+        Fail("\"{}\" lies outside the data folder", relative);
+    return DataFolder() / path;
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!stream.flush())
+        Fail("{} cannot be written", file.string());
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::string Listing(const fs::path& folder, bool below) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return "absent";
+
+    std::vector<std::string> names;
+    if (below) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (!entry.is_directory())
+                names.push_back(entry.path().lexically_relative(folder).string());
+    } else {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return engine::Join(names, listSeparator);
+}
+
+} // namespace
+
+void PutFile(Playthrough&, Arguments& arguments) {
+    const std::string relative = arguments.Word();
+    const std::string kind = arguments.Word();
+    arguments.End();
+
+    using promotion_server::MediaKind;
+    const fs::path file = InDataFolder(relative);
+    const std::optional<MediaKind> media = promotion_server::MediaKindNamed(kind);
+    if (kind == "dir")
+        fs::create_directories(file);
+    else if (media && *media != MediaKind::Expired && *media != MediaKind::Mp4Tall)
+        WriteBytes(file, promotion_server::MakeMedia(*media, relative).bytes);
+    else
+        FailUnknown("kind", kind, {"png", "jpg", "mp4", "junk", "dir"});
+}
+
+void RemoveFile(Playthrough&, Arguments& arguments) {
+    const std::string relative = arguments.Word();
+    arguments.End();
+
+    std::error_code error;
+    if (!fs::remove(InDataFolder(relative), error))
+        Fail("{} cannot be removed: {}", relative, error ? error.message() : "there is no such file");
+}
+
+Value FilesIn(Playthrough&, Arguments& arguments) {
+    return [folder = InDataFolder(arguments.Word())] { return Listing(folder, false); };
+}
+
+Value TreeOf(Playthrough&, Arguments& arguments) {
+    return [folder = InDataFolder(arguments.Word())] { return Listing(folder, true); };
+}
+
+Value PictureIn(Playthrough&, Arguments& arguments) {
+    return [file = InDataFolder(arguments.Word())]() -> std::string {
+        std::error_code error;
+        if (!fs::is_regular_file(file, error))
+            return "absent";
+        const std::optional<platform::PictureHeader> header = platform::ReadPictureHeader(ReadBytes(file));
+        return header ? fmt::format("{} {}x{}", header->kind, header->size.x, header->size.y) : "other";
+    };
+}
+
+} // namespace playtest
