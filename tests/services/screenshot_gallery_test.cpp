@@ -1,5 +1,6 @@
 #include "engine/core/palette.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -47,6 +48,9 @@ constexpr std::string_view galleryYaml = R"(
 
 class ScreenshotGalleryTest : public ServicesTest {
 public:
+    /// The player's files stay in the test's folder.
+    ScreenshotGalleryTest() { Os().dataFolder = folder.path / "data"; }
+
     /// With further fields, such as "loop: false".
     MobileScreenshotScrollView& MakeGallery(std::string_view fields = "") {
         std::string yaml(galleryYaml);
@@ -321,6 +325,180 @@ TEST_F(ScreenshotBadgeTest, TheButtonListensToItsClickOnceThoughItComesOnAgain) 
     button.Object().SetActive(false);
     button.Object().SetActive(true);
     EXPECT_THAT(button.Get<Button>()->onClick.Listeners(), SizeIs(1));
+}
+
+class ScreenshotPreviewTest : public ScreenshotBadgeTest {
+public:
+    ScreenshotPreviewTest() {
+        manager = &Make<MobileScreenshotManager>("from: MobileScreenshotManager");
+        preview = manager->screenshotAutoShow.Get();
+    }
+
+    /// A picture file, as a capture leaves it.
+    std::shared_ptr<ScreenshotData> Shot(std::string_view name = "20270310120000.png") const {
+        return Shot(folder.path.string() + "/", name);
+    }
+    static std::shared_ptr<ScreenshotData> Shot(const std::string& inFolder, std::string_view name) {
+        const std::string path = inFolder + std::string(name);
+        const Image picture{{32, 18}, std::vector<PackedColor>(32 * 18, PackedColor{40, 90, 160, 255})};
+        EXPECT_TRUE(picture.WritePng(path));
+        return std::make_shared<ScreenshotData>(path);
+    }
+
+    Transform& Frame() const { return preview->animationRoot->Pose(); }
+    bool IsUp() const { return preview->Object().IsActive(); }
+
+    MobileScreenshotManager* manager = nullptr;
+    MobileScreenshotAutoShow* preview = nullptr;
+};
+
+TEST_F(ScreenshotPreviewTest, ItDeclinesWhatItCannotShow) {
+    EXPECT_FALSE(preview->ShowWithCheck(std::make_shared<ScreenshotData>()));
+    EXPECT_FALSE(preview->ShowWithCheck(nullptr));
+    preview->enableAutoShow = false;
+    EXPECT_FALSE(preview->ShowWithCheck(Shot()));
+    EXPECT_FALSE(IsUp());
+}
+
+TEST_F(ScreenshotPreviewTest, AKeptScreenshotFliesIntoTheBadgeWhileTheGameStaysPaused) {
+    auto& button = MakeButton();
+    const Vec3 badge = button.rootTransform->Pose().Position();
+    const Vec3 start = Frame().LocalPosition();
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    EXPECT_TRUE(IsUp());
+    EXPECT_TRUE(preview->showElement->image->sprite) << "the picture is shown";
+    TimeManager::SetScale(1);
+    Frames();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+
+    preview->SaveCurrentScreenshot();
+    EXPECT_FALSE(preview->buttons[0]->IsSwitchedOn()) << "no second click";
+    Pass(0.5);
+    EXPECT_NEAR(Frame().LocalAngles().z, 20, 0.5) << "the first turn is over";
+    const float before = glm::distance(Frame().Position(), badge);
+    Pass(0.8);
+    EXPECT_LT(glm::distance(Frame().Position(), badge), before / 8) << "almost there";
+    EXPECT_LT(Frame().LocalScale().x, 0.06f);
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(Clock::TimeScale(), 0);
+
+    Pass(0.1);
+    EXPECT_FALSE(IsUp());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(Shown(button), "1");
+    EXPECT_EQ(Frame().LocalPosition(), start) << "ready for the next one";
+    EXPECT_EQ(Frame().LocalScale(), Vec3(1));
+    EXPECT_TRUE(preview->buttons[0]->IsSwitchedOn());
+    EXPECT_EQ(Logged("EndShowAnimation"), 1);
+}
+
+TEST_F(ScreenshotPreviewTest, WithoutAGalleryButtonTheScreenshotFliesToItsPlaceOrToTheOrigin) {
+    for (const bool withPlace : {true, false}) {
+        if (!withPlace)
+            preview->animationSavePosition = nullptr;
+        ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+        const Vec3 target = withPlace ? preview->animationSavePosition->Pose().Position() : Vec3(0);
+        preview->SaveCurrentScreenshot();
+        Pass(1.33);
+        EXPECT_LT(glm::distance(Frame().Position(), target), 20) << withPlace;
+        Pass(0.2);
+        EXPECT_FALSE(IsUp());
+    }
+    EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 2);
+}
+
+TEST_F(ScreenshotPreviewTest, ADiscardedScreenshotLosesItsFileSlidesAwayAndUnlocksTheCapture) {
+    auto& button = MakeButton();
+    auto& shot = Make<Button>("{rect: {size: 10}, components: {UiImage: {}, Button: {}}}");
+    manager->screenshotButton = &shot;
+    shot.SetInteractable(false);
+    const auto record = Shot();
+
+    ASSERT_TRUE(preview->ShowWithCheck(record));
+    preview->DiscardCurrentScreenshot();
+    EXPECT_FALSE(std::filesystem::exists(record->path));
+    const float start = Frame().Position().y;
+    Pass(0.5);
+    EXPECT_LT(Frame().Position().y, start - 100) << "on its way down";
+    EXPECT_TRUE(shot.interactable == false) << "locked until the preview hides";
+    Pass(0.6);
+    EXPECT_FALSE(IsUp());
+    EXPECT_TRUE(shot.interactable);
+    EXPECT_EQ(Shown(button), "0");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    ASSERT_TRUE(preview->ShowWithCheck(record));
+    preview->DiscardCurrentScreenshot(); // its file is gone already
+    Pass(1.1);
+    EXPECT_FALSE(IsUp());
+}
+
+TEST_F(ScreenshotPreviewTest, APreviewThatGoesWithoutHidingLetsTheGameRunAgain) {
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    Frames();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    manager->Object().DestroyNow();
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    // A preview that never showed anything leaves the time scale alone.
+    auto& other = Make<MobileScreenshotManager>("from: MobileScreenshotManager");
+    TimeManager::SetScale(0.5f);
+    other.Object().DestroyNow();
+    EXPECT_EQ(Clock::TimeScale(), 0.5f);
+}
+
+TEST_F(ScreenshotPreviewTest, WithAutomaticHidingItKeepsTheScreenshotByItselfAfterTwiceTheDuration) {
+    preview->autoHide = true;
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    EXPECT_FALSE(preview->buttons[0]->IsSwitchedOn());
+    Pass(3.9);
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(preview->canvasGroup->alpha, 1);
+
+    Pass(0.7); // the fade of half a second hides it before the flight is over
+    EXPECT_FALSE(IsUp());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 0);
+    Pass(1);
+    EXPECT_EQ(MobileScreenshotBrowerButton::GetElementCount(), 1);
+}
+
+TEST_F(ScreenshotPreviewTest, TheBadgeCanOpenTheGalleryAtTheFirstScreenshotBeforeTheNewOnes) {
+    const std::string folder = MobileScreenshotManager::GetScreenshotFolder();
+    for (const char* name : {"20270310120000.png", "20270310120100.png", "20270310120200.png"})
+        Shot(folder, name);
+    auto& button = MakeButton();
+    MobileScreenshotBrowerButton::FreshElementCount(2);
+
+    button.ShowScreenshotBrowserWithIndex();
+    const MobileScreenshotScrollView& gallery = *manager->scrollViewCanvas;
+    EXPECT_TRUE(gallery.Object().IsActive());
+    EXPECT_EQ(gallery.pageIndexText->Text(), "3 / 3");
+    EXPECT_THAT(gallery.currentData()->path, EndsWith("20270310120000.png"));
+    EXPECT_EQ(Shown(button), "0");
+}
+
+TEST_F(ScreenshotPreviewTest, AGalleryWithALimitLetsGoOfThePicturesFarFromThePage) {
+    const std::string folder = MobileScreenshotManager::GetScreenshotFolder();
+    for (int minute = 0; minute < 7; ++minute)
+        Shot(folder, fmt::format("2027031012{:02}00.png", minute));
+    MobileScreenshotScrollView& gallery = *manager->scrollViewCanvas;
+    gallery.preLoadDataLimit = 5;
+    const auto inMemory = [&] {
+        std::string held;
+        for (const auto& record : gallery.dataList)
+            held += record->tex ? '*' : '.';
+        return held;
+    };
+
+    manager->Show(0);
+    EXPECT_EQ(inMemory(), "*******") << "opening reads them all";
+    Frames();
+    EXPECT_EQ(inMemory(), "***..**") << "two on each side of the first, round the list";
+    gallery.PageStep(3, true);
+    Frames();
+    EXPECT_EQ(inMemory(), ".*****.");
+    EXPECT_TRUE(gallery.currentElement()->image->sprite);
 }
 
 } // namespace
