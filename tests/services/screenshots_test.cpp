@@ -4,6 +4,7 @@
 #include "foundation/audio_time/time_manager.h"
 #include "platform/media/picture_header.h"
 #include "platform/os/desktop_os.h"
+#include "services/screenshots/mobile_screenshot_auto_show.h"
 #include "services/screenshots/mobile_screenshot_manager.h"
 #include "services/screenshots/mobile_screenshot_scroll_view.h"
 #include "support/engine_test.h"
@@ -169,6 +170,40 @@ TEST_F(ScreenshotsTest, ARequestDuringACaptureDoesNothingAndTheButtonIsLockedMea
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(button.interactable);
     EXPECT_EQ(NamesIn(Folder()).size(), 1u);
+}
+
+TEST_F(ScreenshotsTest, ACaptureThatThePreviewDeclinesEndsAtOnceAndUndoesOnlyItsOwnPause) {
+    const struct {
+        std::string preview;
+        Pixels screen;
+        float scaleDuring, scaleAfter;
+    } cases[] = {
+        {"enableAutoShow: false", {1280, 720}, 0.5f, 0.5f},
+        {"enableAutoShow: true, setTimeScale: false", {4, 4}, 0.5f, 0.5f},
+        {"enableAutoShow: true, setTimeScale: true", {4, 4}, 0, 1}, // the write fails, so the preview declines
+    };
+    for (const auto& [preview, screen, scaleDuring, scaleAfter] : cases) {
+        auto& manager = Make<MobileScreenshotManager>(fmt::format(
+            "{{components: {{MobileScreenshotManager: {{screenshotAutoShow: Preview, scrollViewCanvas: Gallery}}}}, "
+            "children: [{{name: Gallery, components: {{MobileScreenshotScrollView: {{}}}}}}, "
+            "{{name: Preview, components: {{MobileScreenshotAutoShow: {{{}}}}}}}]}}",
+            preview));
+        Input::SetScreenSize(screen);
+        TimeManager::SetScale(0.5f);
+        Frames();
+        int calls = 0;
+        manager.GetScreenshot(nullptr, [&](const auto&) { ++calls; });
+        EXPECT_EQ(Clock::TimeScale(), scaleDuring) << preview;
+        Frames();
+
+        EXPECT_EQ(calls, 1) << preview;
+        EXPECT_EQ(Clock::TimeScale(), scaleAfter) << preview;
+        manager.GetScreenshot(nullptr, [&](const auto&) { ++calls; });
+        Frames();
+        EXPECT_EQ(calls, 2) << preview << ": the capture was unlocked";
+        TakeError("cannot be encoded");
+        manager.Object().DestroyNow();
+    }
 }
 
 TEST_F(ScreenshotsTest, CameraCapturesDrawTheirCamerasAtOnce) {

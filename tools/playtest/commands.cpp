@@ -218,8 +218,9 @@ const std::map<std::string, Command> commands = {
     {"expect", {"VALUE OP LITERAL", Expect}},
     {"expect-error", {"TEXT", ExpectError}},
     {"screenshot", {"FILE", Screenshot}},
-    {"put-file", {"PATH png|jpg|mp4|junk|dir", PutFile}},
+    {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},
+    {"cache-file", {"NAME png|jpg|mp4|mp4-tall|junk|dir [HOURS]", PutCacheFile}},
 };
 
 } // namespace

@@ -14,16 +14,16 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view listSeparator = " | ";
 
-fs::path DataFolder() {
-    return platform::Os().DataFolder();
-}
-
-/// A path of the script's, refused when it would lead out of the data folder.
-fs::path InDataFolder(const std::string& relative) {
+/// A path of the script's inside the folder, refused when it would lead out of it.
+fs::path Inside(const fs::path& folder, const std::string& relative) {
     const fs::path path = fs::path(relative).lexically_normal();
     if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
-        Fail("\"{}\" lies outside the data folder", relative);
-    return DataFolder() / path;
+        Fail("\"{}\" lies outside {}", relative, folder.string());
+    return folder / path;
+}
+
+fs::path InDataFolder(const std::string& relative) {
+    return Inside(platform::Os().DataFolder(), relative);
 }
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
@@ -39,22 +39,41 @@ std::vector<uint8_t> ReadBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> FilesBelow(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (!entry.is_directory())
+                names.push_back(entry.path().lexically_relative(folder).string());
+    std::ranges::sort(names);
+    return names;
+}
+
 std::string Listing(const fs::path& folder, bool below) {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return "absent";
+    if (below)
+        return engine::Join(FilesBelow(folder), listSeparator);
 
     std::vector<std::string> names;
-    if (below) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-            if (!entry.is_directory())
-                names.push_back(entry.path().lexically_relative(folder).string());
-    } else {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return engine::Join(names, listSeparator);
+}
+
+/// The media kinds of the local promotion server that are files, or an empty folder.
+void WriteKind(const fs::path& file, const std::string& kind, std::string_view name) {
+    using promotion_server::MediaKind;
+    const std::optional<MediaKind> media = promotion_server::MediaKindNamed(kind);
+    if (kind == "dir")
+        fs::create_directories(file);
+    else if (media && *media != MediaKind::Expired)
+        WriteBytes(file, promotion_server::MakeMedia(*media, name).bytes);
+    else
+        FailUnknown("kind", kind, {"png", "jpg", "mp4", "mp4-tall", "junk", "dir"});
 }
 
 } // namespace
@@ -63,16 +82,28 @@ void PutFile(Playthrough&, Arguments& arguments) {
     const std::string relative = arguments.Word();
     const std::string kind = arguments.Word();
     arguments.End();
+    WriteKind(InDataFolder(relative), kind, relative);
+}
 
-    using promotion_server::MediaKind;
-    const fs::path file = InDataFolder(relative);
-    const std::optional<MediaKind> media = promotion_server::MediaKindNamed(kind);
-    if (kind == "dir")
-        fs::create_directories(file);
-    else if (media && *media != MediaKind::Expired && *media != MediaKind::Mp4Tall)
-        WriteBytes(file, promotion_server::MakeMedia(*media, relative).bytes);
-    else
-        FailUnknown("kind", kind, {"png", "jpg", "mp4", "junk", "dir"});
+void PutCacheFile(Playthrough&, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const std::string kind = arguments.Word();
+    const double hours = arguments.HasMore() ? arguments.Float() : 0;
+    arguments.End();
+
+    const fs::path file = Inside(platform::Os().CacheFolder(), name);
+    WriteKind(file, kind, name);
+    const auto age =
+        std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::duration<double>(hours * 3600));
+    fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+}
+
+std::string CachedFiles(Playthrough&) {
+    return engine::Join(FilesBelow(platform::Os().CacheFolder()), listSeparator);
+}
+
+std::string CachedFileCount(Playthrough&) {
+    return std::to_string(FilesBelow(platform::Os().CacheFolder()).size());
 }
 
 void RemoveFile(Playthrough&, Arguments& arguments) {

@@ -12,6 +12,15 @@ void PutFile(Playthrough& play, Arguments& arguments);
 /// `remove-file PATH`: a file or an empty folder.
 void RemoveFile(Playthrough& play, Arguments& arguments);
 
+/// `cache-file NAME KIND [HOURS]`: writes a media file as `put-file` does into the media cache folder, last written so
+/// many hours ago.
+void PutCacheFile(Playthrough& play, Arguments& arguments);
+
+/// `cache`: every file below the media cache folder as a relative path, in byte order.
+std::string CachedFiles(Playthrough& play);
+/// `cache.count`: their number.
+std::string CachedFileCount(Playthrough& play);
+
 /// `files DIR`: the names directly in the folder, in byte order; `absent` when there is no such folder.
 Value FilesIn(Playthrough& play, Arguments& arguments);
 /// `tree DIR`: every file below the folder as a relative path, in byte order.

@@ -78,6 +78,8 @@ const std::map<std::string, std::string (*)(Playthrough&)> namedValues = {
     {"frames", [](Playthrough& play) { return std::to_string(play.FramesPlayed()); }},
     {"opened", [](Playthrough&) { return Join(platform::DesktopOs::Get().openedAddresses, listSeparator); }},
     {"quitting", [](Playthrough& play) { return ToText(play.Current().WantsToQuit()); }},
+    {"cache", CachedFiles},
+    {"cache.count", CachedFileCount},
 };
 
 /// The values that take the word after them.
