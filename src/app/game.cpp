@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "platform/analytics/desktop_analytics.h"
+#include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
 #include "platform/product.h"
 #include "platform/window/display.h"
@@ -48,6 +49,7 @@ GameSetup GameSetup::ForPlayer() {
 Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngine(setup)) {
     DesktopOs::Get().reachesDesktop = setup.reachesDesktop;
     DesktopAnalytics::Get().file = setup.playerFolders.state / "analytics.jsonl";
+    DesktopOs::Get().cacheFolder = setup.playerFolders.cache;
 
     Input::SetScreenSize(setup.screenSize);
     if (hasWindow)
@@ -69,6 +71,8 @@ void Game::Play() {
 void Game::Frame(double seconds) {
     if (hasWindow)
         display->TakeInput();
+    // Answers from the network arrive before tasks step, so a task that waits for one goes on in this frame.
+    HttpClient::Get().Pump();
     engine.Frame(seconds);
     if (hasWindow)
         display->ShowFrame();

@@ -1,6 +1,9 @@
 #include "promotion/platform/promot_platform.h"
 
+#include "platform/os/desktop_os.h"
 #include "support/engine_test.h"
+
+#include <set>
 
 using namespace PromotSystem;
 using enum PromotPlatformType;
@@ -37,6 +40,63 @@ TEST_F(StoreLinks, SayWhetherTheyOpened) {
     EXPECT_FALSE(PromotPlatform::OpenMarketPage(""));
     EXPECT_TRUE(TakeError("is not opened"));
     EXPECT_TRUE(TakeError("Empty appOrPublisherUrl"));
+}
+
+} // namespace
+
+namespace {
+
+class InstalledGames : public EngineTest {
+public:
+    std::set<std::string, std::less<>>& installed = platform::DesktopOs::Get().installedApps;
+};
+
+TEST_F(InstalledGames, AreAskedOfTheDeviceByTheLinksPackageName) {
+    installed = {"org.a", "https://x/y"};
+    const struct {
+        std::string link;
+        bool installed;
+    } cases[] = {
+        {"market://details?id=org.a", true},
+        {"https://store.example.org/store/apps/details?id=org.a", true},
+        {"details?id=org.ab", false},
+        {"https://x/y", true},
+        {"dev?id=org.a", true},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(PromotPlatform::IsInstalled(Android, row.link), row.installed) << row.link;
+    EXPECT_EQ(Logged("org.a has Installed"), 3);
+}
+
+TEST_F(InstalledGames, StayInstalledForTheRunOnceFound) {
+    installed = {"org.a"};
+    EXPECT_FALSE(PromotPlatform::IsInstalled(Android, "details?id=org.b"));
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+
+    installed = {"org.b"};
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.b"));
+    EXPECT_EQ(PromotPlatform::cacheInstalledInfos().at(Android),
+              (std::vector<std::string>{"details?id=org.a", "details?id=org.b"}));
+
+    PromotPlatform::ClearCacheInstalledInfos();
+    installed.clear();
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+
+    Restart();
+    EXPECT_FALSE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+}
+
+TEST_F(InstalledGames, AreNeverFoundWithoutAPackageOrOnOtherStores) {
+    installed = {"org.a"};
+    EXPECT_FALSE(PromotPlatform::IsInstalled(Android, ""));
+    EXPECT_TRUE(TakeError("Empty appOrPublisherUrl"));
+    EXPECT_TRUE(TakeError("Empty Bundle"));
+
+    for (const PromotPlatformType store : {Android_TapTap, IOS, Unknown})
+        EXPECT_FALSE(PromotPlatform::IsInstalled(store, "details?id=org.a"));
+    for (const char* name : {"Android_TapTap", "IOS", "Unknown"})
+        EXPECT_TRUE(TakeError(fmt::format("didn't integrate IsInstalled method of Platform:({})", name)));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ void Playthrough::Open() {
     started = false;
 
     GameSetup setup{.contentFolders = options.extraContent,
-                    .playerFolders = {options.data, options.data},
+                    .playerFolders = {options.data, options.data, options.data / "cache"},
                     .seed = options.seed,
                     .wallClock = [this] { return WallClock(); },
                     .screenSize = options.size,

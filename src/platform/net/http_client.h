@@ -19,7 +19,7 @@ struct HttpRequest {
     /// Sent as it stands, as application/json, with a POST.
     std::string body;
     Schemes schemes = Schemes::Web;
-    /// Redirects followed; none for 0.
+    /// Redirects followed, to http or https only, and at most 5; with none, a redirect fails the request.
     int maxRedirects = 0;
 };
 
@@ -50,9 +50,11 @@ public:
     /// Valid once done.
     const HttpResult& Result() const;
 
+    /// What the client keeps of a transfer; only it sees inside.
+    struct State;
+
 private:
     friend class HttpClient;
-    struct State;
 
     explicit HttpTransfer(std::shared_ptr<State> state) : state(std::move(state)) {}
 
@@ -78,16 +80,23 @@ public:
     /// Moves every transfer on as far as it can without waiting, and finishes those that are complete. The game does
     /// this once a frame, before tasks step.
     void Pump();
-    /// Waits at most so long for the network to have something for the next pump.
+    /// Waits at most so long for the network, and reads what has come without reporting it: what is complete turns
+    /// done at the next pump. A caller that must know the network quiet, such as the scripted player at a frame's end,
+    /// waits in this until InFlight() is what it expects.
     void AwaitActivity(int milliseconds);
-    /// Transfers sent and not yet done.
+    /// Transfers sent whose answer is still coming; those that are complete but not yet reported are not counted.
     int InFlight() const;
     /// Transfers sent over the run, for tests.
     int64_t Sent() const;
 
 private:
+    friend class HttpTransfer;
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+/// The address by which a request reads a file, when it may use files: every byte of the absolute path but the
+/// unreserved ones and "/" is percent-encoded, so that a blank or a "#" in a folder's name reads as itself.
+std::string FileAddress(const std::filesystem::path& absolute);
 
 } // namespace platform

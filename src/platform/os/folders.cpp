@@ -32,7 +32,8 @@ path BaseFolder(const char* variable, std::string_view belowHome) {
 
 PlayerFolders PlayerFolders::OfUser() {
     return {BaseFolder("XDG_DATA_HOME", ".local/share") / gameFolder,
-            BaseFolder("XDG_STATE_HOME", ".local/state") / gameFolder};
+            BaseFolder("XDG_STATE_HOME", ".local/state") / gameFolder,
+            BaseFolder("XDG_CACHE_HOME", ".cache") / gameFolder};
 }
 
 std::vector<path> FindContentFolders() {

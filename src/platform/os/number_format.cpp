@@ -13,12 +13,12 @@ struct Writing {
 
 // Languages whose numbers differ from English ones.
 constexpr std::array writings{
-    Writing{"German", {',', '.'}},     Writing{"Dutch", {',', '.'}},     Writing{"Spanish", {',', '.'}},
-    Writing{"Italian", {',', '.'}},    Writing{"Portuguese", {',', '.'}}, Writing{"Indonesian", {',', '.'}},
-    Writing{"Turkish", {',', '.'}},    Writing{"Danish", {',', '.'}},    Writing{"Vietnamese", {',', '.'}},
-    Writing{"French", {',', ' '}},     Writing{"Russian", {',', ' '}},   Writing{"Polish", {',', ' '}},
-    Writing{"Czech", {',', ' '}},      Writing{"Swedish", {',', ' '}},   Writing{"Norwegian", {',', ' '}},
-    Writing{"Finnish", {',', ' '}},    Writing{"Ukrainian", {',', ' '}}, Writing{"Hungarian", {',', ' '}},
+    Writing{"German", {',', '.'}},  Writing{"Dutch", {',', '.'}},      Writing{"Spanish", {',', '.'}},
+    Writing{"Italian", {',', '.'}}, Writing{"Portuguese", {',', '.'}}, Writing{"Indonesian", {',', '.'}},
+    Writing{"Turkish", {',', '.'}}, Writing{"Danish", {',', '.'}},     Writing{"Vietnamese", {',', '.'}},
+    Writing{"French", {',', ' '}},  Writing{"Russian", {',', ' '}},    Writing{"Polish", {',', ' '}},
+    Writing{"Czech", {',', ' '}},   Writing{"Swedish", {',', ' '}},    Writing{"Norwegian", {',', ' '}},
+    Writing{"Finnish", {',', ' '}}, Writing{"Ukrainian", {',', ' '}},  Writing{"Hungarian", {',', ' '}},
 };
 
 } // namespace

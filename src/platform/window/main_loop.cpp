@@ -1,6 +1,7 @@
 #include "platform/window/main_loop.h"
 
 #include "engine/engine.h"
+#include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
 #include "platform/window/display.h"
 
@@ -15,6 +16,7 @@ void RunMainLoop(engine::Engine& engine, Display& display) {
             continue;
 
         const Stopwatch::time_point now = Stopwatch::now();
+        HttpClient::Get().Pump();
         engine.Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
         display.ShowFrame();
     }

@@ -31,6 +31,8 @@ PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores
                .browerUrlStart = "https://" + product.iosStoreHost + "/"}};
 });
 
+PerRun<PromotPlatform::InstalledLinks> installedLinks;
+
 void LogPromotion(LogLevel level, std::string_view message) {
     Log(level, fmt::format("PromotSystem:\t{} -> Time:{}", message, static_cast<float>(Clock::RealTime())));
 }
@@ -64,6 +66,11 @@ std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view
 
     LogPromotion(LogLevel::Info, fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
     return std::nullopt;
+}
+
+std::string PromotUrlKeys::GetTargetIdText(std::string_view link) const {
+    const std::optional<Target> target = GetTargetId(link);
+    return target ? target->id : std::string(link);
 }
 
 std::string PromotUrlKeys::CheckTargetUrl(std::string_view link, bool requireBrowerUrl) const {
@@ -101,6 +108,43 @@ bool PromotPlatform::OpenMarketPage(std::string_view link) {
 std::string PromotPlatform::OpenMarketPage(std::string_view link, PromotPlatformType platform) {
     const std::string address = CheckTargetUrl(link, platform);
     return !address.empty() && platform::Os().OpenAddress(address) ? address : "";
+}
+
+std::string PromotPlatform::GetTargetId(std::string_view link, PromotPlatformType platform) {
+    const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform);
+    return store ? store->GetTargetIdText(link) : "";
+}
+
+bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view link, float /*simulateInstallPercent*/) {
+    if (const auto found = installedLinks->find(platform);
+        found != installedLinks->end() && std::ranges::find(found->second, link) != found->second.end())
+        return true;
+
+    if (platform != PromotPlatformType::Android) {
+        LogPromotion(LogLevel::Error,
+                     fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
+        return false;
+    }
+    const std::string package = GetTargetId(link, PromotPlatformType::Android);
+    if (package.empty()) {
+        LogPromotion(LogLevel::Error, "Empty Bundle");
+        return false;
+    }
+    try {
+        if (!platform::Os().HasLaunchEntry(package))
+            return false;
+    } catch (const std::exception& failure) {
+        LogPromotion(LogLevel::Info, failure.what());
+        return false;
+    }
+
+    LogPromotion(LogLevel::Info, package + " has Installed");
+    (*installedLinks)[platform].emplace_back(link);
+    return true;
+}
+
+const PromotPlatform::InstalledLinks& PromotPlatform::cacheInstalledInfos() {
+    return *installedLinks;
 }
 
 } // namespace PromotSystem
