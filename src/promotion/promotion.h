@@ -61,6 +61,8 @@ public:
 
     PromotBannerShowOptions preBannerShowOptions;
 
+    /// Brings up what serves promotion; the hub does this once, when it is made.
+    virtual void Start() {}
     virtual void Init(std::string_view locationZone, std::string_view language) = 0;
     /// The switches as they stand now.
     virtual const PromotionState& State() const = 0;
@@ -68,6 +70,9 @@ public:
     // What is at hand. A live promotion tests its media at every call, which starts the downloads they need, so these
     // are asked again rather than kept.
 
+    virtual bool CheckAllowInterstitialAd(InterstitialAdPosition position) {
+        return State().CheckAllowInterstitialAd(position);
+    }
     virtual bool IsInterstitialReady() { return State().isInterstitialReady; }
     virtual bool IsFullScreenInterstitialReady() { return State().isFullScreenInterstitialReady; }
     virtual bool IsBannerReady() { return State().isBannerReady; }

@@ -67,7 +67,7 @@ void SDKManager::InitAdOpenState() {
 
 void SDKManager::CheckRequireItems() {
     AdManager::Instance();
-    Promotion::Get();
+    Promotion::Get().Start();
     SceneObject::Create("AppVersionAction").Add<AppVersionAction>();
 }
 

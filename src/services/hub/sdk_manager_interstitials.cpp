@@ -27,7 +27,7 @@ bool SDKManager::IsFullScreenInterstitialHouseAdReady() const {
 }
 
 void SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition adPosition, bool ignoreMoreGameList) {
-    if (Promotion::Get().State().CheckAllowInterstitialAd(adPosition))
+    if (Promotion::Get().CheckAllowInterstitialAd(adPosition))
         ShowInterstitialAdWithoutAdPosition(ignoreMoreGameList, ToText(adPosition));
 }
 
