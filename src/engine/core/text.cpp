@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 #include <numeric>
 
@@ -22,6 +23,43 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base) {
     if (error != std::errc() || end != text.end())
         return std::nullopt;
     return number;
+}
+
+template <class Number>
+ForcedNumber<Number> ForceParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error == std::errc::result_out_of_range)
+        return {0, "the number is out of range"};
+    if (error != std::errc() || end != text.end() || text.empty())
+        return {0, "the text is no number"};
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(number))
+            return {0, "the number is not finite"};
+    return {number, ""};
+}
+
+/// The number written with "." for its decimal separator and no group separators. A "." of the text that is no
+/// separator turns into a letter that no number holds.
+std::string WithPointForDecimal(std::string_view text, char decimal, char group) {
+    std::string plain;
+    bool inWholePart = true;
+    for (const char character : Trim(text)) {
+        if (character == decimal) {
+            plain += '.';
+            inWholePart = false;
+        } else if (character == group && group != '\0' && inWholePart) {
+            continue;
+        } else {
+            plain += character == '.' ? '?' : character;
+            inWholePart = inWholePart && character != 'e' && character != 'E';
+        }
+    }
+    return plain;
 }
 
 std::optional<Color> NamedColor(std::string_view name) {
@@ -43,24 +81,50 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
     return result;
 }
 
-/// Takes one character off the front of the text.
+/// The bytes that may follow a lead byte, and how many: UTF-8 allows no overlong form, no surrogate and nothing past
+/// U+10FFFF, which narrows the second byte after some leads.
+struct Continuation {
+    int count = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+std::optional<Continuation> ContinuationAfter(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return Continuation{1};
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return Continuation{2, lead == 0xE0 ? uint8_t(0xA0) : uint8_t(0x80),
+                            lead == 0xED ? uint8_t(0x9F) : uint8_t(0xBF)};
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return Continuation{3, lead == 0xF0 ? uint8_t(0x90) : uint8_t(0x80),
+                            lead == 0xF4 ? uint8_t(0x8F) : uint8_t(0xBF)};
+    return std::nullopt;
+}
+
+/// Takes one character off the front of the text. A damaged sequence reads as one U+FFFD, and the byte that breaks it
+/// starts the next character.
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
-    const size_t length = std::countl_one(lead);
     text.remove_prefix(1);
-    if (length == 0)
+    if (lead < 0x80)
         return lead;
-    if (length == 1 || length > 4)
+    const std::optional<Continuation> continuation = ContinuationAfter(lead);
+    if (!continuation)
         return U'\uFFFD';
 
-    char32_t character = lead & (0xFF >> (length + 1));
-    for (size_t taken = 1; taken < length; ++taken) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
+    char32_t character = lead & (0x3F >> continuation->count);
+    for (int taken = 0; taken < continuation->count; ++taken) {
+        const auto next = text.empty() ? 0 : static_cast<unsigned char>(text.front());
+        if (next < (taken == 0 ? continuation->low : 0x80) || next > (taken == 0 ? continuation->high : 0xBF))
             return U'\uFFFD';
-        character = character << 6 | (text.front() & 0x3F);
+        character = character << 6 | (next & 0x3F);
         text.remove_prefix(1);
     }
     return character;
+}
+
+bool IsSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
 size_t EditDistance(std::string_view from, std::string_view to) {
@@ -117,6 +181,18 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 std::optional<double> ParseDouble(std::string_view text) {
     return ParseNumber<double>(text);
+}
+
+ForcedNumber<int> ForceParseInt(std::string_view text) {
+    return ForceParseNumber<int>(text);
+}
+
+ForcedNumber<float> ForceParseFloat(std::string_view text, char decimal, char group) {
+    return ForceParseNumber<float>(WithPointForDecimal(text, decimal, group));
+}
+
+ForcedNumber<double> ForceParseDouble(std::string_view text, char decimal, char group) {
+    return ForceParseNumber<double>(WithPointForDecimal(text, decimal, group));
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -189,6 +265,34 @@ std::string FromCharacters(std::u32string_view characters) {
             text += static_cast<char>(0x80 | (character >> 6 * following & 0x3F));
     }
     return text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t character : ToCharacters(text)) {
+        if (character < 0x10000) {
+            units += static_cast<char16_t>(character);
+            continue;
+        }
+        units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+        units += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    }
+    return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+    std::u32string characters;
+    for (size_t at = 0; at < units.size(); ++at) {
+        const char32_t unit = units[at];
+        const char32_t next = at + 1 < units.size() ? units[at + 1] : 0;
+        if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+            characters += 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+            ++at;
+        } else {
+            characters += IsSurrogate(unit) ? U'\uFFFD' : unit;
+        }
+    }
+    return FromCharacters(characters);
 }
 
 int CharacterCount(std::string_view text) {
