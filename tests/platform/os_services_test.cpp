@@ -26,9 +26,38 @@ TEST(PlayerFolders, FollowTheBaseDirectoriesWhereThoseAreAbsolute) {
     setenv("HOME", "/home/driver", true);
     setenv("XDG_DATA_HOME", "/srv/data", true);
     setenv("XDG_STATE_HOME", "relative", true);
+    setenv("XDG_CACHE_HOME", "/srv/cache", true);
 
     EXPECT_EQ(PlayerFolders::OfUser().data, "/srv/data/kerbside");
     EXPECT_EQ(PlayerFolders::OfUser().state, "/home/driver/.local/state/kerbside");
+    EXPECT_EQ(PlayerFolders::OfUser().cache, "/srv/cache/kerbside");
+
+    unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(PlayerFolders::OfUser().cache, "/home/driver/.cache/kerbside");
+}
+
+TEST_F(OsTest, SpeaksTheFixedLanguageAndWritesNumbersAsItDoes) {
+    DesktopOs& os = DesktopOs::Get();
+    os.fixedLanguage = "German";
+    os.fixedLocationZone = "AT";
+    EXPECT_EQ(Os().Language(), "German");
+    EXPECT_EQ(Os().LocationZone(), "AT");
+    EXPECT_EQ(Os().Numbers().decimal, ',');
+    EXPECT_EQ(Os().Numbers().group, '.');
+
+    os.fixedLanguage = "English";
+    os.fixedLocationZone = "";
+    EXPECT_EQ(Os().LocationZone(), "");
+    EXPECT_EQ(Os().Numbers().decimal, '.');
+}
+
+TEST_F(OsTest, LaunchesOnlyTheAppsThatAreInstalled) {
+    EXPECT_FALSE(Os().HasLaunchEntry("org.example.ferry"));
+
+    DesktopOs::Get().installedApps.insert("org.example.ferry");
+    EXPECT_TRUE(Os().HasLaunchEntry("org.example.ferry"));
+    EXPECT_FALSE(Os().HasLaunchEntry("org.example"));
+    EXPECT_FALSE(Os().HasLaunchEntry(""));
 }
 
 } // namespace

@@ -55,6 +55,8 @@ std::string DesktopOs::DeviceId() const {
 }
 
 std::string DesktopOs::Language() const {
+    if (fixedLanguage)
+        return *fixedLanguage;
     const std::string preferred = PreferredLocale().language;
     for (const auto& [code, name] : languageNames)
         if (code == preferred)
@@ -63,6 +65,8 @@ std::string DesktopOs::Language() const {
 }
 
 std::string DesktopOs::LocationZone() const {
+    if (fixedLocationZone)
+        return *fixedLocationZone;
     return PreferredLocale().country;
 }
 

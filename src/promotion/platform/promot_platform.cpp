@@ -1,10 +1,10 @@
 #include "promotion/platform/promot_platform.h"
 
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/core/text.h"
 #include "platform/os/os_services.h"
 #include "platform/product.h"
+#include "promotion/protocol/promot_debug.h"
 
 #include <algorithm>
 
@@ -33,10 +33,6 @@ PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores
 
 PerRun<PromotPlatform::InstalledLinks> installedLinks;
 
-void LogPromotion(LogLevel level, std::string_view message) {
-    Log(level, fmt::format("PromotSystem:\t{} -> Time:{}", message, static_cast<float>(Clock::RealTime())));
-}
-
 /// What follows the last occurrence of the header, in any letter case.
 std::string_view TextAfter(std::string_view link, std::string_view header) {
     const size_t place = header.empty() ? std::string::npos : ToUpper(link).rfind(ToUpper(header));
@@ -52,7 +48,7 @@ const PromotUrlKeys* PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType platform
 
 std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view link) const {
     if (link.empty()) {
-        LogPromotion(LogLevel::Error, "Empty appOrPublisherUrl");
+        PromotDebug::LogError("Empty appOrPublisherUrl");
         return std::nullopt;
     }
 
@@ -64,7 +60,7 @@ std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view
         if (const std::string_view id = TextAfter(link, header); !id.empty())
             return Target{kind, std::string(id)};
 
-    LogPromotion(LogLevel::Info, fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
+    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
     return std::nullopt;
 }
 
@@ -97,7 +93,7 @@ std::string PromotPlatform::CheckTargetUrl(std::string_view link, PromotPlatform
     if (const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform))
         return store->CheckTargetUrl(link, requireBrowerUrl);
 
-    LogPromotion(LogLevel::Info, fmt::format("Didn't find {} url keys configure", ToText(platform)));
+    PromotDebug::PrintMessage(fmt::format("Didn't find {} url keys configure", ToText(platform)));
     return std::string(link);
 }
 
@@ -121,24 +117,23 @@ bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view l
         return true;
 
     if (platform != PromotPlatformType::Android) {
-        LogPromotion(LogLevel::Error,
-                     fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
+        PromotDebug::LogError(fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
         return false;
     }
     const std::string package = GetTargetId(link, PromotPlatformType::Android);
     if (package.empty()) {
-        LogPromotion(LogLevel::Error, "Empty Bundle");
+        PromotDebug::LogError("Empty Bundle");
         return false;
     }
     try {
         if (!platform::Os().HasLaunchEntry(package))
             return false;
     } catch (const std::exception& failure) {
-        LogPromotion(LogLevel::Info, failure.what());
+        PromotDebug::PrintMessage(failure.what());
         return false;
     }
 
-    LogPromotion(LogLevel::Info, package + " has Installed");
+    PromotDebug::PrintMessage(package + " has Installed");
     (*installedLinks)[platform].emplace_back(link);
     return true;
 }

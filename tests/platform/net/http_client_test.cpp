@@ -1,4 +1,6 @@
+#include "engine/core/log.h"
 #include "platform/net/http_client.h"
+#include "promotion/server/test_certificates.h"
 #include "support/folders.h"
 #include "support/web_server.h"
 
@@ -215,6 +217,69 @@ TEST_F(HttpClientTest, DroppingATransferClosesItsConnection) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(closed);
     client.Pump();
+}
+
+/// An HTTPS server showing the certificate of a mode, and how often its one route was reached.
+class SecureServer {
+public:
+    explicit SecureServer(promotion_server::TlsMode mode)
+        : certificates(mode), server(certificates.ServerFile(), certificates.KeyFile()) {
+        server.Routes().Get("/icon", [this](const httplib::Request&, httplib::Response& response) {
+            ++reached;
+            response.set_content("icon bytes", "image/png");
+        });
+        server.Start();
+    }
+
+    promotion_server::TestCertificates certificates;
+    TestWebServer server;
+    std::atomic<int> reached = 0;
+};
+
+TEST(HttpsClient, TrustsTheExtraRootsForAGoodCertificateOnly) {
+    using enum promotion_server::TlsMode;
+    for (const auto& [mode, trusted] :
+         {std::pair{Good, true}, {Untrusted, false}, {WrongName, false}, {Expired, false}}) {
+        SecureServer secure(mode);
+        HttpClient client;
+        client.SetExtraRoots(secure.certificates.AuthorityFile());
+
+        const HttpResult result = Fetch(client, {.address = secure.server.Address("/icon")});
+        EXPECT_EQ(result.error.empty(), trusted) << result.error;
+        EXPECT_EQ(result.BodyText() == "icon bytes", trusted);
+        EXPECT_EQ(secure.reached, trusted ? 1 : 0)
+            << "a refused certificate must not fall back to an unverified request";
+    }
+}
+
+TEST(HttpsClient, RefusesTheTestAuthorityUnlessItIsGiven) {
+    SecureServer secure(promotion_server::TlsMode::Good);
+    HttpClient client;
+    const HttpResult result = Fetch(client, {.address = secure.server.Address("/icon")});
+
+    EXPECT_NE(result.error, "");
+    EXPECT_EQ(secure.reached, 0);
+}
+
+TEST(HttpsClient, SaysSoWhenTheExtraRootsCannotBeRead) {
+    SecureServer secure(promotion_server::TlsMode::Good);
+    const TemporaryFolder folder;
+    std::vector<std::string> errors;
+    const engine::LogSink previous = engine::ReplaceLogSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error)
+            errors.emplace_back(line);
+    });
+
+    HttpClient client;
+    for (const std::filesystem::path& file :
+         {folder.Write("junk.pem", "-----BEGIN CERTIFICATE-----\nnot one\n"), folder.path / "missing.pem"})
+        client.SetExtraRoots(file);
+    const HttpResult result = Fetch(client, {.address = secure.server.Address("/icon")});
+    engine::ReplaceLogSink(previous);
+
+    EXPECT_THAT(errors, testing::Each(HasSubstr("could not be read")));
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_NE(result.error, "");
 }
 
 TEST(FileAddress, PercentEncodesAllButUnreservedBytesAndSlashes) {
