@@ -1,6 +1,7 @@
 #include "promotion/platform/promot_platform.h"
 
 #include "platform/os/desktop_os.h"
+#include "promotion/protocol/promot_game_records.h"
 #include "support/engine_test.h"
 
 #include <set>
@@ -97,6 +98,41 @@ TEST_F(InstalledGames, AreNeverFoundWithoutAPackageOrOnOtherStores) {
         EXPECT_FALSE(PromotPlatform::IsInstalled(store, "details?id=org.a"));
     for (const char* name : {"Android_TapTap", "IOS", "Unknown"})
         EXPECT_TRUE(TakeError(fmt::format("didn't integrate IsInstalled method of Platform:({})", name)));
+}
+
+} // namespace
+
+namespace {
+
+using TargetStore = EngineTest;
+
+TEST_F(TargetStore, IsTheManagersWhenPresetElseTheDevicesWhichTheManagerKeeps) {
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), Android);
+
+    PromotPlatformType managers = Unknown;
+    PromotPlatform::SetPlatformSource([&] { return &managers; });
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), Android);
+    EXPECT_EQ(managers, Android);
+
+    managers = IOS;
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), IOS);
+
+    PromotPlatform::SetPlatformSource([] { return nullptr; });
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), Android);
+}
+
+TEST_F(TargetStore, WithoutARowOpensLinksUnchangedAndFindsNothingInstalled) {
+    PromotPlatformType managers = Android_TapTap;
+    PromotPlatform::SetPlatformSource([&] { return &managers; });
+    platform::DesktopOs::Get().installedApps = {"org.a"};
+
+    EXPECT_TRUE(PromotPlatform::OpenMarketPage("https://x/details?id=org.a"));
+    EXPECT_EQ(platform::DesktopOs::Get().openedAddresses.back(), "https://x/details?id=org.a");
+    PromotResponseGameInfo game;
+    game.url = "details?id=org.a";
+    EXPECT_FALSE(PromotPlatform::IsInstalled(game));
+    EXPECT_TRUE(TakeError("didn't integrate IsInstalled method of Platform:(Android_TapTap)"));
+    EXPECT_EQ(Logged("Didn't find Android_TapTap url keys configure"), 1);
 }
 
 } // namespace

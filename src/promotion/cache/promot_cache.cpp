@@ -1,9 +1,8 @@
 #include "promotion/cache/promot_cache.h"
 
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "platform/os/os_services.h"
+#include "promotion/protocol/promot_debug.h"
 
 #include <algorithm>
 #include <boost/core/demangle.hpp>
@@ -24,25 +23,6 @@ struct Folders {
 };
 
 engine::PerRun<Folders> folders;
-
-/// The promotion client's line form.
-void Say(engine::LogLevel level, std::string_view message) {
-    engine::Log(level,
-                fmt::format("PromotSystem:\t{} -> Time:{}", message, static_cast<float>(engine::Clock::RealTime())));
-}
-
-namespace PromotDebug {
-void Log(std::string_view) {}
-void LogError(std::string_view message) {
-    Say(engine::LogLevel::Error, message);
-}
-void LogWarning(std::string_view message) {
-    Say(engine::LogLevel::Warning, message);
-}
-void PrintMessage(std::string_view message) {
-    Say(engine::LogLevel::Info, message);
-}
-} // namespace PromotDebug
 
 constexpr std::string_view cacheFolderName = "cachePromot/";
 constexpr std::string_view partFileEnding = ".part";

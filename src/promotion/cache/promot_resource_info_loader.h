@@ -40,7 +40,8 @@ public:
     explicit PromotResourceInfoLoader(const PromotResponseResourceInfo& resourceInfo);
     ~PromotResourceInfoLoader();
 
-    /// Takes a new record and forgets the old one's bytes, picture and file.
+    /// Takes a new record and forgets the old one's bytes, picture and file. A download under way is stopped, and its
+    /// result never arrives.
     void ResetInfo(const PromotResponseResourceInfo& resourceInfo);
 
     /// What a download of the media reads: the cached file when there is one, else the record's address. None when
@@ -66,6 +67,8 @@ public:
     std::string GetFilePath();
 
     bool InRequesting() const;
+    /// Unscaled seconds at the last failure.
+    double FailedAt() const { return failedAt; }
     std::string ToString() const;
 
     // The queue's lists know a loader by the loader itself; a kind's list by its record's resource id.
@@ -90,7 +93,6 @@ private:
     bool readsCachedFile = false;
     bool droppedCachedFile = false;
     bool unsafeNameReported = false;
-    /// Unscaled seconds at the last failure; a lookup restarts a failed loader only some time after it.
     double failedAt = 0;
     /// The download under way, so that a new record can stop it.
     engine::TaskHandle task;

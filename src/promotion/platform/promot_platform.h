@@ -2,12 +2,15 @@
 
 #include "promotion/protocol/promot_types.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace PromotSystem {
+
+struct PromotResponseGameInfo;
 
 /// Turns a store link of any form into the right one for a store, and opens it.
 class PromotPlatform {
@@ -45,7 +48,14 @@ public:
     /// stays installed until the game restarts, and the others are asked again at every check.
     using InstalledLinks = std::map<PromotPlatformType, std::vector<std::string>>;
 
-    static PromotPlatformType GetTargetPromotPlatform() { return PromotPlatformType::Android; }
+    /// Finds the run's promotion manager's `platform`, which links are made for; none while there is no manager.
+    using PlatformSource = std::function<PromotPlatformType*()>;
+
+    /// The promotion manager hands its `platform` here when it starts.
+    static void SetPlatformSource(PlatformSource source);
+    /// The manager's platform when it is preset; else the device's, which the manager then keeps. Every device that
+    /// the game runs on resolves to Android.
+    static PromotPlatformType GetTargetPromotPlatform();
     static std::string CheckTargetUrl(std::string_view link, PromotPlatformType platform,
                                       bool requireBrowerUrl = false);
 
@@ -60,6 +70,7 @@ public:
     /// Whether the game of that store link can be launched on this device. A share above 0 counts games as installed
     /// by chance, inside an editor only; the desktop is none.
     static bool IsInstalled(PromotPlatformType platform, std::string_view link, float simulateInstallPercent = 0);
+    static bool IsInstalled(const PromotResponseGameInfo& game);
     static const InstalledLinks& cacheInstalledInfos();
     /// Forgets the installed games inside an editor, where games come and go; elsewhere it does nothing.
     static void ClearCacheInstalledInfos() {}
