@@ -611,4 +611,26 @@ TEST_F(PromotionManagerTest, BroadcastsSkipTheRunningGameAndTakeTurnsOnceTheirMe
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, AFailingServerIsAskedOnlyAsOftenAsTheFewRetriesAllow) {
+    struct Case {
+        bool switchAnswers;
+        int most;
+    };
+    // Answering the switch: the start and install reports, the list and its one retry, the broadcasts.
+    for (const auto& [switchAnswers, most] : {Case{false, 2}, Case{true, 6}}) {
+        server.Forget();
+        for (const std::string path : {"/statistic/game/start", "/statistic/game/install", "/game/promote/active/list",
+                                       "/game/broadcast", "/game/promote/inactive/list"})
+            server.Script(path, "", 500);
+        server.Script("/game/promote/enable",
+                      switchAnswers ? R"({"code":"0000","msg":"ok","enable_promote_other":true})" : "",
+                      switchAnswers ? 200 : 500);
+        Manager().Init("", "");
+        SettleFor(10 * 60);
+
+        EXPECT_EQ(server.Asked().size(), size_t(most)) << fmt::format("{}", fmt::join(server.Asked(), " "));
+        TakeError("Fail");
+    }
+}
+
 } // namespace
