@@ -633,4 +633,23 @@ TEST_F(PromotionManagerTest, AFailingServerIsAskedOnlyAsOftenAsTheFewRetriesAllo
     }
 }
 
+TEST_F(PromotionManagerTest, ANewRecordStopsTheDownloadOfTheOldOne) {
+    PromotResponseResourceInfo record;
+    record.resource_id = "n";
+    record.name = "n.png";
+    record.md5 = "00000000000000000000000000000000";
+    record.url = server.Address("/media/n.png");
+    const auto loader = Manager().GetResourceLoader(true, &record);
+    ASSERT_EQ(Manager().inRequestingInfoLoaderList.size(), 1U);
+
+    record.md5.reset();
+    EXPECT_EQ(Manager().GetResourceLoader(true, &record), loader);
+    EXPECT_EQ(Manager().inRequestingInfoLoaderList.size(), 1U);
+    Settle();
+
+    // The old download, whose bytes would fail the old digest, reports nothing.
+    EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::Success);
+    EXPECT_EQ(Logged("Error Data File MD5"), 0);
+}
+
 } // namespace
