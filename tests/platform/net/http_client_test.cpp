@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <gmock/gmock.h>
 
 using namespace platform;
@@ -93,6 +92,13 @@ protected:
                 return true;
             });
         });
+        server.Routes().Get("/broken", [](const httplib::Request&, httplib::Response& response) {
+            // The answer promises more bytes than it gives before its connection drops.
+            response.set_content_provider(1000, "image/png", [](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("\x89PNG", 4);
+                return false;
+            });
+        });
         server.Start();
     }
 
@@ -138,6 +144,11 @@ TEST_F(HttpClientTest, AnErrorStatusFailsWithItsNumberAndKeepsTheBody) {
     EXPECT_EQ(Fetch(client, {.address = server.Address("/status/204")}).error, "");
 }
 
+TEST_F(HttpClientTest, AnAnswerCutShortIsAnError) {
+    const HttpResult result = Fetch(client, {.address = server.Address("/broken")});
+    EXPECT_NE(result.error, "");
+}
+
 TEST_F(HttpClientTest, FollowsOnlyTheRedirectsThatTheRequestAllows) {
     struct Case {
         int allowed, hops;
@@ -158,6 +169,8 @@ TEST_F(HttpClientTest, ReadsAFileOnlyWhenTheRequestAllowsFiles) {
     const HttpResult read = Fetch(client, {.address = FileAddress(file), .schemes = Schemes::WebAndFiles});
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.BodyText(), "cached bytes");
+    EXPECT_NE(Fetch(client, {.address = FileAddress(folder.path / "gone.png"), .schemes = Schemes::WebAndFiles}).error,
+              "");
 
     for (const std::string& address : {FileAddress(file), "ftp://127.0.0.1:1/x"s, "gopher://127.0.0.1:1/"s}) {
         const HttpResult refused = Fetch(client, {.address = address});
@@ -189,6 +202,23 @@ TEST_F(HttpClientTest, ReportsAnAnswerOnlyAtAPump) {
     EXPECT_TRUE(transfer.IsDone());
     EXPECT_EQ(transfer.Result().error, "");
     EXPECT_EQ(client.Sent(), 1);
+}
+
+TEST_F(HttpClientTest, AHeldRequestNeitherBlocksAPumpNorHoldsUpOthers) {
+    std::optional<HttpTransfer> held = client.Send({.address = server.Address("/endless")});
+    HttpTransfer quick = client.Send({.address = server.Address("/media")});
+
+    const auto started = Clock::now();
+    EXPECT_EQ(Finish(client, quick).error, "");
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(held->IsDone());
+    EXPECT_EQ(client.InFlight(), 1);
+
+    const auto beforePump = Clock::now();
+    client.Pump();
+    EXPECT_LT(Clock::now() - beforePump, std::chrono::milliseconds(500));
+    held.reset();
+    EXPECT_EQ(client.Sent(), 2);
 }
 
 TEST_F(HttpClientTest, AFailedConnectionIsAnErrorWithoutStatus) {
