@@ -16,4 +16,13 @@ Asset<AudioClip> AudioClip::Read(const std::filesystem::path& file) {
     return clip;
 }
 
+Asset<AudioClip> AudioClip::Of(SoundSamples sound) {
+    if (sound.channels < 1 || sound.channels > 2 || sound.rate <= 0 || sound.samples.size() < size_t(sound.channels))
+        return {};
+    auto clip = std::make_shared<AudioClip>();
+    clip->length = static_cast<float>(sound.samples.size() / sound.channels) / sound.rate;
+    clip->samples = std::make_shared<const SoundSamples>(std::move(sound));
+    return clip;
+}
+
 } // namespace engine

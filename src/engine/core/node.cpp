@@ -136,6 +136,12 @@ void ReadValue(const Node& node, int& value) {
     value = Parsed(node, ParseInt(node.Text()), "a whole number");
 }
 
+void ReadValue(const Node& node, uint16_t& value) {
+    const std::optional<int> number = ParseInt(node.Text());
+    value = static_cast<uint16_t>(Parsed(node, number && *number >= 0 && *number <= 0xffff ? number : std::nullopt,
+                                         "a whole number of 0 to 65535"));
+}
+
 void ReadValue(const Node& node, float& value) {
     value = Finite(node, ParseFloat(node.Text()));
 }
@@ -179,6 +185,10 @@ Node WriteValue(bool value) {
 
 Node WriteValue(int value) {
     return Node::Scalar(ToText(value));
+}
+
+Node WriteValue(uint16_t value) {
+    return Node::Scalar(ToText(int{value}));
 }
 
 Node WriteValue(float value) {

@@ -86,6 +86,7 @@ private:
 
 void ReadValue(const Node& node, bool& value);
 void ReadValue(const Node& node, int& value);
+void ReadValue(const Node& node, uint16_t& value);
 void ReadValue(const Node& node, float& value);
 void ReadValue(const Node& node, double& value);
 void ReadValue(const Node& node, std::string& value);
@@ -100,6 +101,7 @@ void ReadValue(const Node& node, Color& value);
 
 Node WriteValue(bool value);
 Node WriteValue(int value);
+Node WriteValue(uint16_t value);
 Node WriteValue(float value);
 Node WriteValue(double value);
 Node WriteValue(const std::string& value);

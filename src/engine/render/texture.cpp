@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/per_run.h"
 #include "engine/render/png_reader.h"
 
 #include <algorithm>
@@ -19,6 +20,18 @@ Asset<Texture> Texture::Blank(Pixels size, PixelFormat format) {
     texture->size = size;
     texture->format = format;
     return texture;
+}
+
+const Asset<Texture>& Texture::Black() {
+    static PerRun<Asset<Texture>> black([](Asset<Texture>& texture) {
+        constexpr Pixels size{16, 16};
+        texture = Blank(size);
+        std::vector<uint8_t> pixels(size.x * size.y * 4, 0);
+        for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+            pixels[alpha] = 255;
+        texture->Write({0, 0}, size, pixels);
+    });
+    return *black;
 }
 
 void Texture::Write(Pixels corner, Pixels extent, std::span<const uint8_t> bytes) {

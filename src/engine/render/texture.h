@@ -20,6 +20,8 @@ public:
 
     /// A clear texture to write into, or for a camera to draw into.
     static Asset<Texture> Blank(Pixels size, PixelFormat format = PixelFormat::Rgba);
+    /// One small opaque black picture for the run, shown where a picture is still missing.
+    static const Asset<Texture>& Black();
 
     Pixels Size() const { return size; }
 

@@ -61,4 +61,21 @@ TEST_F(SpeakersTest, PlayOnAfterAFrameSoLongThatTheyRanDry) {
     EXPECT_GT(Hear({engineNote}).x, 0.05f);
 }
 
+TEST_F(SpeakersTest, PlayAClipMadeInMemoryFromItsTime) {
+    SoundSamples tone{{}, 2, rate};
+    for (int frame = 0; frame < rate; ++frame) {
+        const auto sample = static_cast<int16_t>(frame < rate / 2 ? 16000 * std::sin(frame * 0.06) : 0);
+        tone.samples.insert(tone.samples.end(), {sample, sample});
+    }
+    Playback memory{.take = 2, .clip = AudioClip::Of(std::move(tone))};
+    ASSERT_TRUE(memory.clip);
+    EXPECT_FLOAT_EQ(memory.clip->length, 1);
+    EXPECT_GT(Hear({memory}).x, 0.2f);
+
+    memory.take = 3;
+    memory.time = 0.6f; // where it is silent
+    Hear({memory});
+    EXPECT_LT(Hear({memory}).x, 0.001f);
+}
+
 } // namespace

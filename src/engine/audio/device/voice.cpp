@@ -1,5 +1,7 @@
 #include "engine/audio/device/voice.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -8,9 +10,47 @@ constexpr sf_count_t blockLength = 11025; // frames; a quarter of a second
 constexpr int blocksAhead = 8;
 constexpr float lowestPitch = 0.01f;
 
+sf_count_t Length(void* cursor) {
+    const auto& memory = *static_cast<SamplesCursor*>(cursor);
+    return static_cast<sf_count_t>(memory.sound->samples.size() * sizeof(int16_t));
+}
+
+sf_count_t Seek(sf_count_t offset, int whence, void* cursor) {
+    auto& memory = *static_cast<SamplesCursor*>(cursor);
+    const sf_count_t from = whence == SEEK_CUR ? memory.at : whence == SEEK_END ? Length(cursor) : 0;
+    memory.at = std::clamp<sf_count_t>(from + offset, 0, Length(cursor));
+    return memory.at;
+}
+
+sf_count_t Read(void* into, sf_count_t count, void* cursor) {
+    auto& memory = *static_cast<SamplesCursor*>(cursor);
+    const sf_count_t taken = std::clamp<sf_count_t>(Length(cursor) - memory.at, 0, count);
+    std::memcpy(into, reinterpret_cast<const char*>(memory.sound->samples.data()) + memory.at, taken);
+    memory.at += taken;
+    return taken;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) {
+    return 0;
+}
+
+sf_count_t Tell(void* cursor) {
+    return static_cast<SamplesCursor*>(cursor)->at;
+}
+
+SF_VIRTUAL_IO samplesInMemory{Length, Seek, Read, Write, Tell};
+
+SndfileHandle Open(const AudioClip& clip, SamplesCursor& memory) {
+    if (!clip.samples)
+        return SndfileHandle(clip.file.c_str());
+    memory.sound = clip.samples;
+    return SndfileHandle(samplesInMemory, &memory, SFM_READ, SF_FORMAT_RAW | SF_FORMAT_PCM_16 | SF_ENDIAN_CPU,
+                         clip.samples->channels, clip.samples->rate);
+}
+
 } // namespace
 
-Voice::Voice(const Playback& playback) : file(playback.clip->file.c_str()) {
+Voice::Voice(const Playback& playback) : file(Open(*playback.clip, memory)) {
     file.seek(static_cast<sf_count_t>(playback.time * file.samplerate()), SEEK_SET);
     alGenSources(1, &source);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);

@@ -7,7 +7,13 @@
 
 namespace engine {
 
-/// One sound on the device. It streams: only the next two seconds of its clip are in memory.
+/// Where a voice reads a clip made in memory, as a stream of raw samples.
+struct SamplesCursor {
+    std::shared_ptr<const SoundSamples> sound;
+    sf_count_t at = 0; // bytes
+};
+
+/// One sound on the device. It streams: only the next two seconds of a baked clip are in memory.
 class Voice {
 public:
     explicit Voice(const Playback& playback);
@@ -25,6 +31,7 @@ private:
     bool QueueBlock(bool loop);
     ALint Query(ALenum property) const;
 
+    SamplesCursor memory; // before the file, which reads through it
     SndfileHandle file;
     ALuint source = 0;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace bake {
+
+/// Writes an MP4 file of H.264 pictures and AAC sound, one picture and its share of the sound at a time.
+class ClipEncoder {
+public:
+    /// Throws std::runtime_error when the file cannot be made.
+    ClipEncoder(const std::filesystem::path& file, int width, int height, int framesPerSecond, int soundRate);
+    ~ClipEncoder();
+    ClipEncoder(const ClipEncoder&) = delete;
+    ClipEncoder& operator=(const ClipEncoder&) = delete;
+
+    /// Rows of RGB, top row first.
+    void AddPicture(std::span<const uint8_t> rgb);
+    /// Mono samples from -1 to 1; any count.
+    void AddSound(std::span<const float> samples);
+    /// Writes what is still buffered and closes the file.
+    void Finish();
+
+private:
+    struct Streams;
+    std::unique_ptr<Streams> streams;
+};
+
+} // namespace bake
