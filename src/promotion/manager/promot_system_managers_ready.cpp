@@ -282,12 +282,11 @@ void PromotSystemManagers::ShowFullScreenInterstitialAds() {
 }
 
 bool PromotSystemManagers::InShowingInterstitalTypePromotItem() const {
-    const auto shown = [](const Ref<SceneObject>& item) { return item && item->IsActive(); };
-    return shown(currentPromotInterstital) || shown(currentPromotFullScreenInterstital);
+    return IsInDisplaying(currentPromotInterstital) || IsInDisplaying(currentPromotFullScreenInterstital);
 }
 
 bool PromotSystemManagers::InShowingPromotMoregames() const {
-    return currentPromotMoregames && currentPromotMoregames->IsActive();
+    return IsInDisplaying(currentPromotMoregames);
 }
 
 bool PromotSystemManagers::OpenGameMarketPage() {
