@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 
+#include <algorithm>
 #include <array>
 #include <curl/curl.h>
 #include <fstream>
@@ -27,6 +28,7 @@ struct HttpTransfer::State {
     std::array<char, CURL_ERROR_SIZE> errorText{};
     HttpResult result;
     bool done = false;
+    /// For the list of ended transfers, which must not keep a dropped one alive.
     std::weak_ptr<State> self;
 };
 
@@ -117,14 +119,19 @@ struct HttpClient::Impl {
 void HttpClient::Impl::Configure(State& state, const HttpRequest& request) {
     CURL* easy = state.easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
-                     request.schemes == HttpRequest::Schemes::Web ? "https,http" : "https,http,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
-    // With none allowed, a redirect fails the request rather than passing for its answer.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::clamp(request.maxRedirects, 0, maxRedirects)));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // A libcurl that cannot keep a request to its schemes and certificates is not used at all.
+    const std::array safeties{
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                         request.schemes == HttpRequest::Schemes::Web ? "https,http" : "https,http,file"),
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https,http"),
+        // With none allowed, a redirect fails the request rather than passing for its answer.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::clamp(request.maxRedirects, 0, maxRedirects))),
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
+    };
+    if (std::ranges::any_of(safeties, [](CURLcode code) { return code != CURLE_OK; }))
+        throw std::runtime_error("This libcurl cannot keep a request to its schemes and verify its certificates.");
     curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // The game talks to its own servers only, never through a proxy that the environment names.
@@ -252,11 +259,14 @@ HttpTransfer HttpClient::Send(HttpRequest request) {
     if (!state->easy)
         throw std::runtime_error("The web client could not make a request.");
 
-    impl->Configure(*state, request);
-    if (curl_multi_add_handle(impl->multi, state->easy) != CURLM_OK) {
+    try {
+        impl->Configure(*state, request);
+        if (curl_multi_add_handle(impl->multi, state->easy) != CURLM_OK)
+            throw std::runtime_error("The web client could not send a request.");
+    } catch (...) {
         curl_easy_cleanup(state->easy);
         curl_slist_free_all(state->headers);
-        throw std::runtime_error("The web client could not send a request.");
+        throw;
     }
     state->owner = impl.get();
     impl->running[state->easy] = state.get();

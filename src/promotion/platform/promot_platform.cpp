@@ -5,6 +5,7 @@
 #include "platform/os/os_services.h"
 #include "platform/product.h"
 #include "promotion/protocol/promot_debug.h"
+#include "promotion/protocol/promot_game_records.h"
 
 #include <algorithm>
 
@@ -30,6 +31,9 @@ PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores
                .appStoreUrlStart = "itms://" + product.iosStoreHost + "/",
                .browerUrlStart = "https://" + product.iosStoreHost + "/"}};
 });
+
+PerRun<PromotPlatform::InstalledLinks> installedLinks;
+PerRun<PromotPlatform::PlatformSource> platformSource;
 
 /// What follows the last occurrence of the header, in any letter case.
 std::string_view TextAfter(std::string_view link, std::string_view header) {
@@ -58,8 +62,13 @@ std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view
         if (const std::string_view id = TextAfter(link, header); !id.empty())
             return Target{kind, std::string(id)};
 
-    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
+    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", PromotDebug::Quote(link), ToString()));
     return std::nullopt;
+}
+
+std::string PromotUrlKeys::GetTargetIdText(std::string_view link) const {
+    const std::optional<Target> target = GetTargetId(link);
+    return target ? target->id : std::string(link);
 }
 
 std::string PromotUrlKeys::CheckTargetUrl(std::string_view link, bool requireBrowerUrl) const {
@@ -96,7 +105,65 @@ bool PromotPlatform::OpenMarketPage(std::string_view link) {
 
 std::string PromotPlatform::OpenMarketPage(std::string_view link, PromotPlatformType platform) {
     const std::string address = CheckTargetUrl(link, platform);
-    return !address.empty() && platform::Os().OpenAddress(address) ? address : "";
+    if (address.empty())
+        return "";
+    PromotDebug::Log("OpenMarketPage: " + PromotDebug::Quote(address));
+    return platform::Os().OpenAddress(address) ? address : "";
+}
+
+void PromotPlatform::SetPlatformSource(PlatformSource source) {
+    *platformSource = std::move(source);
+}
+
+PromotPlatformType PromotPlatform::GetTargetPromotPlatform() {
+    PromotPlatformType* preset = *platformSource ? (*platformSource)() : nullptr;
+    if (preset && *preset != PromotPlatformType::Unknown)
+        return *preset;
+
+    constexpr PromotPlatformType device = PromotPlatformType::Android;
+    if (preset)
+        *preset = device;
+    return device;
+}
+
+std::string PromotPlatform::GetTargetId(std::string_view link, PromotPlatformType platform) {
+    const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform);
+    return store ? store->GetTargetIdText(link) : "";
+}
+
+bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view link, float /*simulateInstallPercent*/) {
+    if (const auto found = installedLinks->find(platform);
+        found != installedLinks->end() && std::ranges::find(found->second, link) != found->second.end())
+        return true;
+
+    if (platform != PromotPlatformType::Android) {
+        PromotDebug::LogError(fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
+        return false;
+    }
+    const std::string package = GetTargetId(link, PromotPlatformType::Android);
+    if (package.empty()) {
+        PromotDebug::LogError("Empty Bundle");
+        return false;
+    }
+    try {
+        if (!platform::Os().HasLaunchEntry(package))
+            return false;
+    } catch (const std::exception& failure) {
+        PromotDebug::Log(failure.what());
+        return false;
+    }
+
+    PromotDebug::PrintMessage(PromotDebug::Quote(package) + " has Installed");
+    (*installedLinks)[platform].emplace_back(link);
+    return true;
+}
+
+bool PromotPlatform::IsInstalled(const PromotResponseGameInfo& game) {
+    return IsInstalled(GetTargetPromotPlatform(), game.url.value_or(""));
+}
+
+const PromotPlatform::InstalledLinks& PromotPlatform::cacheInstalledInfos() {
+    return *installedLinks;
 }
 
 } // namespace PromotSystem

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <gmock/gmock.h>
 
 using namespace platform;
@@ -203,6 +202,23 @@ TEST_F(HttpClientTest, ReportsAnAnswerOnlyAtAPump) {
     EXPECT_TRUE(transfer.IsDone());
     EXPECT_EQ(transfer.Result().error, "");
     EXPECT_EQ(client.Sent(), 1);
+}
+
+TEST_F(HttpClientTest, AHeldRequestNeitherBlocksAPumpNorHoldsUpOthers) {
+    std::optional<HttpTransfer> held = client.Send({.address = server.Address("/endless")});
+    HttpTransfer quick = client.Send({.address = server.Address("/media")});
+
+    const auto started = Clock::now();
+    EXPECT_EQ(Finish(client, quick).error, "");
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(held->IsDone());
+    EXPECT_EQ(client.InFlight(), 1);
+
+    const auto beforePump = Clock::now();
+    client.Pump();
+    EXPECT_LT(Clock::now() - beforePump, std::chrono::milliseconds(500));
+    held.reset();
+    EXPECT_EQ(client.Sent(), 2);
 }
 
 TEST_F(HttpClientTest, AFailedConnectionIsAnErrorWithoutStatus) {
