@@ -78,12 +78,14 @@ void FindUnread(const json& answer, const json& read, const std::string& where, 
     }
 }
 
-/// Every answer of the catalogue, by its path below the folder.
+/// Every answer of the catalogue, by its path below the folder. Its account, when it has one, is no answer.
 std::map<std::string, json> Answers() {
     std::map<std::string, json> answers;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources))
-        if (entry.path().extension() == ".json")
-            answers[fs::relative(entry.path(), sources).generic_string()] = json::parse(ReadText(entry.path()));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        const std::string file = fs::relative(entry.path(), sources).generic_string();
+        if (entry.path().extension() == ".json" && file != "account.json")
+            answers[file] = json::parse(ReadText(entry.path()));
+    }
     return answers;
 }
 
@@ -152,8 +154,11 @@ TEST_F(DemoCatalogue, EveryGameCanBeShownOpenedAndOffered) {
 
         using enum PromotResourceType;
         std::set<PromotResourceType> kinds;
-        for (const json& resource : game.value("resources", json::array()))
-            kinds.insert(JsonCustom::ToObject<PromotResponseResourceInfo>(resource.dump())->resource_type);
+        for (const json& resource : game.value("resources", json::array())) {
+            const auto record = JsonCustom::ToObject<PromotResponseResourceInfo>(resource.dump());
+            ASSERT_TRUE(record);
+            kinds.insert(record->resource_type);
+        }
         EXPECT_EQ(kinds, decltype(kinds)({Icon, InterstitialHouseAd, RectangleHouseAd, FullScreenHouseAd}))
             << "an icon and a house ad of every kind";
     }
@@ -245,6 +250,15 @@ TEST_F(DemoCatalogue, EveryMediaFileThatAnAnswerNamesIsBakedAsThePictureItSaysIt
             else
                 ADD_FAILURE() << file << " names " << name << ", which is no picture";
         }
+    }
+}
+
+TEST_F(DemoCatalogue, IsServedWithNothingThatItNoLongerHolds) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(served)) {
+        const fs::path file = fs::relative(entry.path(), served);
+        const bool answer = file.extension() == ".json";
+        EXPECT_TRUE(entry.is_directory() || fs::exists(sources / (answer ? file : fs::path(file.string() + ".svg"))))
+            << file << " is served, but has no source";
     }
 }
 
