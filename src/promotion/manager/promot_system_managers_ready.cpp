@@ -186,7 +186,11 @@ bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const ResourceTy
 
 SceneObject* PromotSystemManagers::DisplayItem(Ref<SceneObject>& item, std::string_view templateName) {
     if (!item) {
-        // The house items come with their own screens; until a build has them, nothing is shown.
+        // A build without the item's screen shows nothing, and says so.
+        if (Resources::FindFile(Template::kind, templateName).empty()) {
+            PromotDebug::LogWarning(fmt::format("No template \"{}\": the house item is not shown", templateName));
+            return nullptr;
+        }
         SceneObject* made = Instantiate(templateName);
         if (!made)
             return nullptr;
