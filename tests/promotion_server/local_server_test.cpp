@@ -289,18 +289,20 @@ TEST_F(LocalServerTest, RefusingServerTakesNoConnection) {
     EXPECT_THAT(server->Requests(), testing::IsEmpty());
 }
 
-TEST_F(LocalServerTest, CountsHandshakesThatTheClientRefuses) {
+TEST_F(LocalServerTest, CountsConnectionsThatCloseBeforeTheyBringARequest) {
     for (const TlsMode mode : {TlsMode::Untrusted, TlsMode::WrongName, TlsMode::Expired}) {
         Start(Presence::Answering, false, mode);
         EXPECT_FALSE(HandshakeCompletes(Port(), server->AuthorityFile()));
-        EXPECT_TRUE(Eventually([this] { return server->TlsFailures() == 1 && server->HandshakesUnderWay() == 0; }));
+        EXPECT_TRUE(Eventually([this] { return server->TlsFailures() == 1 && server->ConnectionsOpening() == 0; }));
         EXPECT_THAT(server->Requests(), testing::IsEmpty());
 
         server->SetTls(TlsMode::Good);
-        EXPECT_TRUE(HandshakeCompletes(Port(), server->AuthorityFile()));
         EXPECT_EQ(Answer("/game/promote/enable"), ok);
         EXPECT_EQ(server->TlsFailures(), 1);
     }
+    // A client that checks the name only after the handshake closes at once.
+    EXPECT_TRUE(HandshakeCompletes(Port(), server->AuthorityFile()));
+    EXPECT_TRUE(Eventually([this] { return server->TlsFailures() == 2 && server->ConnectionsOpening() == 0; }));
 }
 
 TEST_F(LocalServerTest, RecordsEveryRequestWithItsQueryBodyAndAnswer) {

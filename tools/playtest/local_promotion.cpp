@@ -118,7 +118,7 @@ void LocalPromotion::Settle() {
     const auto deadline = std::chrono::steady_clock::now() + longestSettle;
     for (;;) {
         client.Pump();
-        if (client.InFlight() == local.Held() && local.HandshakesUnderWay() == 0)
+        if (client.InFlight() == local.Held() && local.ConnectionsOpening() == 0)
             return;
         if (std::chrono::steady_clock::now() > deadline)
             Fail("the promotion server has not settled within {} s: {} requests under way, {} of them held",

@@ -7,6 +7,7 @@
 #include "platform/ads/desktop_ad_network.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/os/desktop_os.h"
+#include "platform/os/folders.h"
 #include "playtest/local_promotion.h"
 #include "playtest/playthrough.h"
 #include "playtest/script.h"
@@ -132,10 +133,13 @@ void ServerCommand(Playthrough& play, Arguments& arguments) {
     if (const auto named = presences.find(word); named != presences.end())
         return play.Promotion().Choose(named->second, std::nullopt);
 
-    const std::filesystem::path folder = ScriptFolder() / word;
-    if (!std::filesystem::is_directory(folder))
-        Fail("{} is no catalogue folder, nor one of empty, silent and refuse", folder.string());
-    play.Promotion().Choose(Presence::Answering, folder);
+    // Beside the script first, then among what the build has baked, before the content it was baked from.
+    std::vector<std::filesystem::path> places = {ScriptFolder()};
+    std::ranges::reverse_copy(platform::FindContentFolders(), std::back_inserter(places));
+    for (const std::filesystem::path& place : places)
+        if (std::filesystem::is_directory(place / word))
+            return play.Promotion().Choose(Presence::Answering, place / word);
+    Fail("{} is no catalogue folder beside the script or in the content, nor one of empty, silent and refuse", word);
 }
 
 void ServerAnswer(Playthrough& play, Arguments& arguments) {
