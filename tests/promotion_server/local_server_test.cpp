@@ -238,6 +238,15 @@ TEST_F(LocalServerTest, GivenAnswersWinExactlyThenByTheLongestPrefix) {
     EXPECT_EQ(Client()->Post("/statistic/resource/show?timestamp=1", "{}", "application/json")->body, badSign);
 }
 
+TEST_F(LocalServerTest, GivenAnswersCoverMediaButNotTheNamesGivenToServe) {
+    catalogue.Write("media/a.png", "picture");
+    Start();
+    server->Give("/media/*", {.kind = GivenAnswer::Kind::Status, .status = 500});
+    server->Serve("b.png", MediaKind::Junk);
+    EXPECT_EQ(Client()->Get("/media/a.png")->status, 500);
+    EXPECT_EQ(Client()->Get("/media/b.png")->status, 200);
+}
+
 TEST_F(LocalServerTest, GivenPagesReplaceTheCataloguesPages) {
     catalogue.Write("game/promote/inactive/list/1.json", R"({"code":"0000","games":["file"]})");
     Start();

@@ -179,7 +179,7 @@ struct LocalServer::Impl {
                                       httplib::Response& response);
     std::optional<std::string> AnswerApi(const httplib::Request& request, RequestRecord& record,
                                          httplib::Response& response);
-    std::string AnswerMedia(std::string_view name, httplib::Response& response);
+    std::optional<std::string> AnswerMedia(std::string_view path, httplib::Response& response);
     std::string AnswerGiven(const GivenAnswer& given, httplib::Response& response);
     std::string AnswerFromCatalogue(std::string_view path, const httplib::Request& request,
                                     const std::optional<std::filesystem::path>& file, httplib::Response& response);
@@ -346,7 +346,7 @@ std::optional<std::string> LocalServer::Impl::Answer(const httplib::Request& req
     const bool isApi = IsApiPath(path) || (!isMedia && isGiven);
     if ((request.method == "POST" && isApi) || (request.method == "GET" && isMedia)) {
         if (isMedia)
-            return AnswerMedia(path.substr(mediaPrefix.size()), response);
+            return AnswerMedia(path, response);
         return AnswerApi(request, record, response);
     }
     response.status = isApi || isMedia ? methodNotAllowed : notFound;
@@ -425,13 +425,19 @@ std::string LocalServer::Impl::AnswerFromCatalogue(std::string_view path, const 
     return fmt::format("200 {}", std::filesystem::relative(*file, *setup.catalogue).string());
 }
 
-std::string LocalServer::Impl::AnswerMedia(std::string_view name, httplib::Response& response) {
+std::optional<std::string> LocalServer::Impl::AnswerMedia(std::string_view path, httplib::Response& response) {
+    const std::string_view name = path.substr(mediaPrefix.size());
     std::optional<ServedMedia> served;
+    std::optional<GivenAnswer> answer;
     {
         const std::scoped_lock guard(lock);
         if (const auto found = given.media.find(name); found != given.media.end())
             served = found->second;
+        else if (const GivenAnswer* givenAnswer = given.AnswerFor(path))
+            answer = *givenAnswer;
     }
+    if (answer)
+        return answer->kind == GivenAnswer::Kind::Silent ? std::nullopt : std::optional(AnswerGiven(*answer, response));
     if (!served && IsMediaName(name)) {
         if (std::optional<std::string> bytes = catalogue.Media(name))
             served = ServedMedia{200, ContentTypeOf(name), std::move(*bytes)};
