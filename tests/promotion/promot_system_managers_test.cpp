@@ -676,4 +676,20 @@ TEST_F(PromotionManagerTest, TheRunsPromotionAnswersFromTheLiveManager) {
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, AShowBatchStoppedByAPartialReinitialisationGoesOutWithTheNext) {
+    Start();
+    const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
+    Manager().AddDisplayedEvent(a, {"1"}, true);
+    Manager().AddDisplayedEvent(a, {"2"});
+    ASSERT_EQ(Manager().inSendingDisplayedEventIds.size(), 1U);
+    Manager().Init(false);
+
+    SettleFor(Manager().minSendEventOffsetTime + 1);
+    ASSERT_EQ(server.BodiesOf("/statistic/resource/show").size(), 1U);
+    EXPECT_THAT(
+        server.BodiesOf("/statistic/resource/show")[0],
+        testing::HasSubstr(R"("info":[{"game_id":"a","resource_ids":["2"]},{"game_id":"a","resource_ids":["1"]}])"));
+    TakeError("RequestUnPromotListFail");
+}
+
 } // namespace
