@@ -692,4 +692,26 @@ TEST_F(PromotionManagerTest, AShowBatchStoppedByAPartialReinitialisationGoesOutW
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, TheQueueStepsOverFailedDownloadsAndLeavesThemWaiting) {
+    Manager().maxResourceLoading = 1;
+    server.Script("/media/a.png", "", 404);
+    for (const std::string name : {"a", "b", "c"}) {
+        PromotResponseResourceInfo record;
+        record.resource_id = name;
+        record.name = name + ".png";
+        record.url = server.Address("/media/" + name + ".png");
+        Manager().GetResourceLoader(true, &record);
+    }
+    ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 2U);
+    Settle();
+
+    EXPECT_TRUE(TakeError("Failed Load"));
+    EXPECT_EQ(server.Count("/media/a.png"), 1);
+    EXPECT_EQ(server.Count("/media/b.png"), 1);
+    EXPECT_EQ(server.Count("/media/c.png"), 1);
+    ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 1U);
+    EXPECT_EQ(*Manager().waitingInfoLoaderList[0]->resourceInfo->resource_id, "a");
+    EXPECT_EQ(Manager().waitingInfoLoaderList[0]->state, PromotResourceInfoLoaderState::Failed);
+}
+
 } // namespace
