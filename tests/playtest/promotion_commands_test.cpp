@@ -1,0 +1,95 @@
+#include "playtest/script.h"
+
+#include "platform/os/desktop_os.h"
+#include "playtest/playthrough.h"
+#include "support/folders.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class PromotionCommandsTest : public Test {
+public:
+    TemporaryFolder folder;
+    std::filesystem::path data = folder.path / "data";
+
+    /// What the script printed, and then why it failed, if it did. `check` looks at the game before it quits.
+    std::string Play(const std::string& script, const std::function<void()>& check = {}) {
+        folder.Write("scenes/Quiet.yaml", "[]");
+        playtest::Playthrough play({.data = data, .extraContent = {folder.path}, .strict = true});
+        std::istringstream lines(script);
+        std::string failure;
+
+        internal::CaptureStdout();
+        try {
+            play.Open();
+            playtest::RunScript(play, lines, folder.path / "script");
+            if (check)
+                check();
+            play.Finish();
+        } catch (const std::exception& problem) {
+            failure = problem.what();
+        }
+        return internal::GetCapturedStdout() + failure;
+    }
+};
+
+TEST_F(PromotionCommandsTest, RefuseWhatTheyCannotDo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"server nowhere", "nowhere is no catalogue folder"},
+        {"start Quiet\nserver silent", "server is for before start"},
+        {"start Quiet\nlocale German", "locale is for before start"},
+        {"server-file ../a.png png", "../a.png is no media name"},
+        {"server-file a.png gif", "unknown media kind \"gif\""},
+        {"server-answer game/broadcast close", "a path begins with /"},
+        {"server-answer /game/broadcast status 42", "42 is no HTTP status"},
+        {"server-tls sideways", "unknown certificate \"sideways\""},
+        {"cache-file ../../escape.png png", "is no file name inside the cache folder"},
+        {"cache-file /etc/escape.png png", "is no file name inside the cache folder"},
+        {"focus maybe", "unknown focus \"maybe\""},
+        {"print server.count game", "a path begins with /"},
+    };
+    for (const auto& [script, message] : cases)
+        EXPECT_THAT(Play(script), HasSubstr(message)) << script;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "escape.png"));
+}
+
+TEST_F(PromotionCommandsTest, CacheFilesAreListedAndTracedToTheMediaThatServesTheirBytes) {
+    folder.Write("shop/media/logo.png", "logo bytes");
+    const std::string script = "server shop\n"
+                               "server-file a.png png\n"
+                               "cache-file sub/a.png png 5\n"
+                               "cache-file b.png jpg\n"
+                               "cache-file 0_logo.png junk\n"
+                               "print cache\nprint cache.count\n"
+                               "print cache.source sub/a.png\nprint cache.source b.png\nprint cache.source none.png\n";
+    EXPECT_EQ(Play(script), "0_logo.png | b.png | sub/a.png\n3\na.png\nnone\nnone\n");
+
+    const auto age = std::filesystem::file_time_type::clock::now() - last_write_time(data / "cache/sub/a.png");
+    using Hours = std::chrono::duration<double, std::ratio<3600>>;
+    EXPECT_NEAR(Hours(age).count(), 5, 0.1);
+    std::filesystem::copy_file(data / "cache/0_logo.png", folder.path / "shop/media/copy.png");
+    EXPECT_EQ(Play("server shop\nprint cache.source 0_logo.png\n"), "copy.png\n");
+}
+
+TEST_F(PromotionCommandsTest, FixTheDesktopsAnswersForEveryGameOfTheProcess) {
+    std::string language, zone;
+    bool hasFerry = false, hasTram = true;
+    Play("locale German DE\ninstalled org.example.ferry\ninstalled org.example.tram\nuninstalled org.example.tram\n"
+         "start Quiet\nrestart Quiet\n",
+         [&] {
+             const auto& desktop = platform::DesktopOs::Get();
+             language = desktop.Language();
+             zone = desktop.LocationZone();
+             hasFerry = desktop.HasLaunchEntry("org.example.ferry");
+             hasTram = desktop.HasLaunchEntry("org.example.tram");
+         });
+    EXPECT_EQ(language, "German");
+    EXPECT_EQ(zone, "DE");
+    EXPECT_TRUE(hasFerry);
+    EXPECT_FALSE(hasTram);
+}
+
+} // namespace
