@@ -1,5 +1,7 @@
 #include "playtest/script.h"
 
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
 #include "platform/os/desktop_os.h"
 #include "playtest/playthrough.h"
 #include "support/folders.h"
@@ -10,6 +12,22 @@ using namespace testing;
 
 namespace {
 
+/// Notes where the pointer was pressed, moved and let go, and the frames that it was held still.
+class Pad : public engine::Component {
+public:
+    static inline std::vector<engine::PointerAction> actions;
+    static inline int stillFrames = 0;
+
+private:
+    void OnFrame() override {
+        const auto now = engine::Input::PointerActions();
+        actions.insert(actions.end(), now.begin(), now.end());
+        stillFrames += now.empty() && !actions.empty() && actions.back().kind != engine::PointerAction::Kind::Release;
+    }
+
+    DESCRIBE(Pad, Component)
+};
+
 class PromotionCommandsTest : public Test {
 public:
     TemporaryFolder folder;
@@ -18,6 +36,9 @@ public:
     /// What the script printed, and then why it failed, if it did. `check` looks at the game before it quits.
     std::string Play(const std::string& script, const std::function<void()>& check = {}) {
         folder.Write("scenes/Quiet.yaml", "[]");
+        folder.Write("scenes/Padded.yaml", "- name: Screen\n  from: UI/Canvas\n  children:\n"
+                                           "    - {name: Pad, rect: {anchor: bottom-left, position: [100, 50], "
+                                           "size: [400, 200], pivot: [0, 0]}, components: {Pad: {}}}\n");
         playtest::Playthrough play({.data = data, .extraContent = {folder.path}, .strict = true});
         std::istringstream lines(script);
         std::string failure;
@@ -72,6 +93,26 @@ TEST_F(PromotionCommandsTest, CacheFilesAreListedAndTracedToTheMediaThatServesTh
     EXPECT_NEAR(Hours(age).count(), 5, 0.1);
     std::filesystem::copy_file(data / "cache/0_logo.png", folder.path / "shop/media/copy.png");
     EXPECT_EQ(Play("server shop\nprint cache.source 0_logo.png\n"), "copy.png\n");
+}
+
+TEST_F(PromotionCommandsTest, DragOverMovesAFingerInSharesOfTheRectangleAndHoldsItStill) {
+    Pad::actions.clear();
+    Pad::stillFrames = 0;
+    EXPECT_EQ(Play("start Padded\ndrag-over Pad 0.25 0.5 0.5 -0.25 0.5 1\n"), "");
+    using enum engine::PointerAction::Kind;
+    ASSERT_GE(Pad::actions.size(), 3u);
+    EXPECT_EQ(Pad::actions.front().kind, Press);
+    // The canvas scales its pixels to the screen, alike in both directions.
+    const float scale = Pad::actions.front().position.x / 200;
+    EXPECT_GT(scale, 0);
+    EXPECT_EQ(Pad::actions.front().position, engine::Vec2(200, 150) * scale);
+    EXPECT_EQ(Pad::actions.back().kind, Release);
+    EXPECT_EQ(Pad::actions.back().position, engine::Vec2(400, 100) * scale);
+    EXPECT_EQ(Pad::actions.size(), 32u) << "a press, 30 moves over half a second and a release";
+    EXPECT_EQ(Pad::stillFrames, 60);
+
+    EXPECT_THAT(Play("start Quiet\ndrag-over Pad 0 0 1 1 1\n"), HasSubstr("no Pad runs now"));
+    EXPECT_THAT(Play("hand-over\n"), HasSubstr("hand-over is for a run with --window"));
 }
 
 TEST_F(PromotionCommandsTest, FixTheDesktopsAnswersForEveryGameOfTheProcess) {
