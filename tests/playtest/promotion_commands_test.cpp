@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "platform/analytics/desktop_analytics.h"
 #include "platform/os/desktop_os.h"
 #include "playtest/playthrough.h"
 #include "support/folders.h"
@@ -28,6 +29,18 @@ private:
     DESCRIBE(Pad, Component)
 };
 
+/// Reports two analytics events as soon as it runs.
+class Reporter : public engine::Component {
+    void OnEnable() override {
+        platform::DesktopAnalytics& analytics = platform::DesktopAnalytics::Get();
+        analytics.EnableCollection();
+        analytics.Record("shown", platform::AnalyticsSink::Parameter{"times", 2});
+        analytics.Record("tapped", std::nullopt);
+    }
+
+    DESCRIBE(Reporter, Component)
+};
+
 class PromotionCommandsTest : public Test {
 public:
     TemporaryFolder folder;
@@ -36,6 +49,7 @@ public:
     /// What the script printed, and then why it failed, if it did. `check` looks at the game before it quits.
     std::string Play(const std::string& script, const std::function<void()>& check = {}) {
         folder.Write("scenes/Quiet.yaml", "[]");
+        folder.Write("scenes/Reporting.yaml", "- {name: Reporter, components: {Reporter: {}}}");
         folder.Write("scenes/Padded.yaml", "- name: Screen\n  from: UI/Canvas\n  children:\n"
                                            "    - {name: Pad, rect: {anchor: bottom-left, position: [100, 50], "
                                            "size: [400, 200], pivot: [0, 0]}, components: {Pad: {}}}\n");
@@ -113,6 +127,13 @@ TEST_F(PromotionCommandsTest, DragOverMovesAFingerInSharesOfTheRectangleAndHolds
 
     EXPECT_THAT(Play("start Quiet\ndrag-over Pad 0 0 1 1 1\n"), HasSubstr("no Pad runs now"));
     EXPECT_THAT(Play("hand-over\n"), HasSubstr("hand-over is for a run with --window"));
+}
+
+TEST_F(PromotionCommandsTest, AnalyticsAreTheEventsOfThisProcessOnly) {
+    folder.Write("data/analytics.jsonl", R"({"event":"earlier"})"
+                                         "\n");
+    EXPECT_EQ(Play("start Reporting\nprint analytics\nrestart Reporting\nprint analytics\n"),
+              "shown(times=2) | tapped\nshown(times=2) | tapped | shown(times=2) | tapped\n");
 }
 
 TEST_F(PromotionCommandsTest, FixTheDesktopsAnswersForEveryGameOfTheProcess) {
