@@ -18,8 +18,10 @@ class Pad : public engine::Component {
 public:
     static inline std::vector<engine::PointerAction> actions;
     static inline int stillFrames = 0;
+    static inline std::vector<bool> focus;
 
 private:
+    void OnFocus(bool hasFocus) override { focus.push_back(hasFocus); }
     void OnFrame() override {
         const auto now = engine::Input::PointerActions();
         actions.insert(actions.end(), now.begin(), now.end());
@@ -127,6 +129,17 @@ TEST_F(PromotionCommandsTest, DragOverMovesAFingerInSharesOfTheRectangleAndHolds
 
     EXPECT_THAT(Play("start Quiet\ndrag-over Pad 0 0 1 1 1\n"), HasSubstr("no Pad runs now"));
     EXPECT_THAT(Play("hand-over\n"), HasSubstr("hand-over is for a run with --window"));
+}
+
+TEST_F(PromotionCommandsTest, FocusAndWheelReachTheComponents) {
+    Pad::actions.clear();
+    Pad::focus.clear();
+    EXPECT_EQ(Play("start Padded\nfocus off\nexpect frames == 2\nfocus on\nwheel 10 20 -2\n"), "");
+    EXPECT_THAT(Pad::focus, ElementsAre(false, true));
+    ASSERT_EQ(Pad::actions.size(), 1u);
+    EXPECT_EQ(Pad::actions[0].kind, engine::PointerAction::Kind::Wheel);
+    EXPECT_EQ(Pad::actions[0].position, engine::Vec2(10, 20));
+    EXPECT_EQ(Pad::actions[0].notches, -2);
 }
 
 TEST_F(PromotionCommandsTest, AnalyticsAreTheEventsOfThisProcessOnly) {
