@@ -280,6 +280,16 @@ TEST_F(LocalServerTest, SilentServerHoldsRequestsUntilTheClientGoes) {
     EXPECT_TRUE(Eventually([this] { return server->Held() == 0; }));
     EXPECT_EQ(server->Requests().back().path, "/game/promote/enable");
     EXPECT_EQ(server->Requests().back().answer, "held");
+    EXPECT_EQ(server->Requests().back().verdict, RequestRecord::Verdict::Good);
+
+    // A held request with a bad sign is counted too.
+    std::thread badlySigned([this] {
+        const auto client = Client();
+        client->set_read_timeout(300ms);
+        client->Post("/game/promote/enable?timestamp=1", "{}", "application/json");
+    });
+    badlySigned.join();
+    EXPECT_EQ(server->BadSigns(), 1);
 }
 
 TEST_F(LocalServerTest, AGivenSilentPathIsHeldOnAnAnsweringServer) {

@@ -118,6 +118,12 @@ void LocalPromotion::PointClientAtServer() {
     platform::HttpClient::Get().SetExtraRoots(local.AuthorityFile());
 }
 
+void LocalPromotion::RemoveFiles() const {
+    std::error_code ignored;
+    if (server)
+        std::filesystem::remove_all(server->AuthorityFile().parent_path(), ignored);
+}
+
 void LocalPromotion::Settle(bool evenUnsteered) {
     if (!steered && !evenUnsteered)
         return;

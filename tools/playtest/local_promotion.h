@@ -38,6 +38,9 @@ public:
 
     /// Points the game that was just made at the server, and gives it the desktop's fixed answers.
     void Prepare();
+    /// Removes the server's files at once, for a process that ends without its destructors.
+    void RemoveFiles() const;
+
     /// Waits until every request sent so far has reached the server and every answer given has been read, except
     /// those that the server holds. Fails after 10 s of real time. Until a script steers the server, only a reading of
     /// it waits, so that a game that asks other servers plays on as before.

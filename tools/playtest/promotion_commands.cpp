@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/running/hooks.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/os/desktop_os.h"
@@ -219,6 +221,48 @@ void Focus(Playthrough& play, Arguments& arguments) {
         FailUnknown("focus", word, {"on", "off"});
     SetFocus(word == "on");
     play.Frame();
+}
+
+void DragOver(Playthrough& play, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const engine::Vec2 at = arguments.Point();
+    const engine::Vec2 by = arguments.Point();
+    const int steps = std::max(1, static_cast<int>(std::lround(arguments.Seconds() / play.FrameTime())));
+    const double hold = Last(arguments.Seconds(0.0), arguments);
+
+    const engine::ClassInfo* kind = engine::ClassInfo::Named(name);
+    if (!kind)
+        FailUnknown("class", name, engine::ClassInfo::AllNames());
+    engine::SceneObject* holder = engine::SearchScene(engine::Among::Active, [&](engine::SceneObject& object) {
+        const engine::Component* found = object.Get(*kind);
+        return found && found->IsRunning();
+    });
+    if (!holder)
+        Fail("no {} runs now", name);
+    const engine::UiRect* rect = holder->Get<engine::UiRect>();
+    if (!rect)
+        Fail("{} has no rectangle to drag over", holder->name);
+
+    // Under an overlay canvas, the world is in pixels of the screen.
+    const engine::Rect area = rect->Bounds();
+    const engine::Vec2 from = area.At(at), to = from + by * area.Size();
+    engine::Input::PressPointer(Playthrough::finger, from);
+    play.Frame();
+    for (int step = 1; step <= steps; ++step) {
+        engine::Input::MovePointer(Playthrough::finger, engine::Blend(from, to, static_cast<float>(step) / steps));
+        play.Frame();
+    }
+    play.Pass(hold);
+    engine::Input::ReleasePointer(Playthrough::finger, to);
+    play.Frame();
+}
+
+void HandOver(Playthrough& play, Arguments& arguments) {
+    arguments.End();
+    if (!play.HasWindow())
+        Fail("hand-over is for a run with --window");
+    while (!play.Current().WantsToQuit())
+        play.Frame();
 }
 
 void Wheel(Playthrough& play, Arguments& arguments) {

@@ -340,10 +340,15 @@ std::optional<std::string> LocalServer::Impl::Answer(const httplib::Request& req
         return given.AnswerFor(path) != nullptr || (path == unpromotedPath && !given.pages.empty()) ||
                (isMedia && given.media.contains(path.substr(mediaPrefix.size())));
     }();
+    const bool isApi = IsApiPath(path) || (!isMedia && isGiven);
+    // A held request is judged as well, so that its sign is counted.
+    if (request.method == "POST" && isApi) {
+        record.chosen = catalogue.Choose(request.path, request.body).chosen;
+        record.verdict = Check(request);
+    }
     if (setup.presence == Presence::Silent && !isGiven)
         return std::nullopt;
 
-    const bool isApi = IsApiPath(path) || (!isMedia && isGiven);
     if ((request.method == "POST" && isApi) || (request.method == "GET" && isMedia)) {
         if (isMedia)
             return AnswerMedia(path, response);
@@ -356,8 +361,6 @@ std::optional<std::string> LocalServer::Impl::Answer(const httplib::Request& req
 std::optional<std::string> LocalServer::Impl::AnswerApi(const httplib::Request& request, RequestRecord& record,
                                                         httplib::Response& response) {
     const Catalogue::Choice choice = catalogue.Choose(request.path, request.body);
-    record.chosen = choice.chosen;
-    record.verdict = Check(request);
 
     std::optional<GivenAnswer> answer;
     std::optional<std::string> page;
