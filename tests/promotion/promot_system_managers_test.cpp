@@ -736,4 +736,23 @@ TEST_F(PromotionManagerTest, IsMadeOnceFromItsTemplateAndSendsTheGamesOwnBundle)
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, ABroadcastThatLeadsToNoGameHasItsFirstTapReportedOnce) {
+    Start();
+    PromotResponseBroadcastInfo broadcast;
+    broadcast.id = "b1";
+    Manager().SendBroadcastClickEvent(broadcast);
+    SettleFor(1);
+    Manager().SendBroadcastClickEvent(broadcast);
+    SettleFor(1);
+
+    EXPECT_EQ(server.Count("/statistic/game/innerfirstclick"), 1);
+    EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 2);
+    EXPECT_THAT(server.BodiesOf("/statistic/game/innerfirstclick"),
+                ElementsAre(testing::AllOf(testing::HasSubstr(R"("game_id":"self")"),
+                                           testing::HasSubstr(R"("promot_broadcast_id":"b1")"))));
+    EXPECT_THAT(StoredSettings::Text("PromotSystem.BroadcastFirstClickRecordDatas"),
+                testing::HasSubstr(R"("hasSendInnerFirstClick":true)"));
+    TakeError("RequestUnPromotListFail");
+}
+
 } // namespace

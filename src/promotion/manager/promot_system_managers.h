@@ -75,6 +75,7 @@ public:
     bool cullEmptyOfferWallReward() const { return _cullEmptyOfferWallReward; }
     void SetCullEmptyOfferWallReward(bool value);
     const PromotResponseBodyGameBroadcasts& promotBroadcasts() const { return _promotBroadcasts; }
+    void SetPromotBroadcasts(PromotResponseBodyGameBroadcasts value) { _promotBroadcasts = std::move(value); }
     /// Unscaled seconds.
     static float NowTime();
 
