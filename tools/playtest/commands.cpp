@@ -8,6 +8,7 @@
 #include "playtest/controls.h"
 #include "playtest/file_commands.h"
 #include "playtest/playthrough.h"
+#include "playtest/promotion_commands.h"
 #include "playtest/random_play.h"
 #include "playtest/values.h"
 
@@ -221,6 +222,19 @@ const std::map<std::string, Command> commands = {
     {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},
     {"cache-file", {"NAME png|jpg|mp4|mp4-tall|junk|dir [HOURS]", PutCacheFile}},
+    {"server", {"DIR|empty|silent|refuse", ServerCommand}},
+    {"server-answer", {"PATH BODY|silent|status N|close", ServerAnswer}},
+    {"server-page", {"N BODY", ServerPage}},
+    {"server-file", {"NAME png|jpg|mp4|mp4-tall|junk|expired", ServerFile}},
+    {"server-account", {"KEY SECRET", ServerAccount}},
+    {"server-tls", {"good|untrusted|wrong-name|expired", ServerTls}},
+    {"installed", {"PACKAGE", Installed}},
+    {"uninstalled", {"PACKAGE", Uninstalled}},
+    {"locale", {"LANGUAGE [ZONE]", Locale}},
+    {"focus", {"off|on", Focus}},
+    {"wheel", {"X Y NOTCHES", Wheel}},
+    {"drag-over", {"CLASS X Y DX DY SECONDS [HOLD]", DragOver}},
+    {"hand-over", {"", HandOver}},
 };
 
 } // namespace

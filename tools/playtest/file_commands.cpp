@@ -65,7 +65,9 @@ std::string Listing(const fs::path& folder, bool below) {
 }
 
 /// The media kinds of the local promotion server that are files, or an empty folder.
-void WriteKind(const fs::path& file, const std::string& kind, std::string_view name) {
+/// The bytes depend on the file's name alone, as those that the promotion server serves under that name.
+void WriteKind(const fs::path& file, const std::string& kind) {
+    const std::string name = file.filename().string();
     using promotion_server::MediaKind;
     const std::optional<MediaKind> media = promotion_server::MediaKindNamed(kind);
     if (kind == "dir")
@@ -82,7 +84,7 @@ void PutFile(Playthrough&, Arguments& arguments) {
     const std::string relative = arguments.Word();
     const std::string kind = arguments.Word();
     arguments.End();
-    WriteKind(InDataFolder(relative), kind, relative);
+    WriteKind(InDataFolder(relative), kind);
 }
 
 void PutCacheFile(Playthrough&, Arguments& arguments) {
@@ -92,7 +94,7 @@ void PutCacheFile(Playthrough&, Arguments& arguments) {
     arguments.End();
 
     const fs::path file = Inside(platform::Os().CacheFolder(), name);
-    WriteKind(file, kind, name);
+    WriteKind(file, kind);
     const auto age =
         std::chrono::duration_cast<fs::file_time_type::duration>(std::chrono::duration<double>(hours * 3600));
     fs::last_write_time(file, fs::file_time_type::clock::now() - age);
