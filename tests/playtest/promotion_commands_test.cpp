@@ -109,6 +109,8 @@ TEST_F(PromotionCommandsTest, CacheFilesAreListedAndTracedToTheMediaThatServesTh
     EXPECT_NEAR(Hours(age).count(), 5, 0.1);
     std::filesystem::copy_file(data / "cache/0_logo.png", folder.path / "shop/media/copy.png");
     EXPECT_EQ(Play("server shop\nprint cache.source 0_logo.png\n"), "copy.png\n");
+    // What a script gave the server before it chose another carries over.
+    EXPECT_EQ(Play("server-file c.png png\nserver empty\ncache-file c.png png\nprint cache.source c.png\n"), "c.png\n");
 }
 
 TEST_F(PromotionCommandsTest, DragOverMovesAFingerInSharesOfTheRectangleAndHoldsItStill) {

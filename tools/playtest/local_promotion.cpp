@@ -33,9 +33,10 @@ void LocalPromotion::Choose(Presence chosen, std::optional<std::filesystem::path
     PointClientAtServer();
 }
 
-LocalServer& LocalPromotion::Steer() {
+void LocalPromotion::Steer(std::function<void(LocalServer&)> step) {
     steered = true;
-    return Server();
+    step(Server());
+    steps.push_back(std::move(step));
 }
 
 LocalServer& LocalPromotion::Server() {
@@ -59,12 +60,14 @@ LocalServer& LocalPromotion::Server() {
             presence = Presence::Refusing;
             server = make();
         }
+        for (const auto& step : steps)
+            step(*server);
     }
     return *server;
 }
 
 void LocalPromotion::SetAccount(Account account) {
-    Steer().SetAccount(std::move(account));
+    Steer([account](LocalServer& local) { local.SetAccount(account); });
     PointClientAtServer();
 }
 
