@@ -97,18 +97,21 @@ TEST_F(PromotionCommandsTest, CacheFilesAreListedAndTracedToTheMediaThatServesTh
     folder.Write("shop/media/logo.png", "logo bytes");
     const std::string script = "server shop\n"
                                "server-file a.png png\n"
-                               "cache-file sub/a.png png 5\n"
+                               "cache-file a.png png 5\n"
+                               "cache-file sub/d.png png\n"
                                "cache-file b.png jpg\n"
                                "cache-file 0_logo.png junk\n"
                                "print cache\nprint cache.count\n"
-                               "print cache.source sub/a.png\nprint cache.source b.png\nprint cache.source none.png\n";
-    EXPECT_EQ(Play(script), "0_logo.png | b.png | sub/a.png\n3\na.png\nnone\nnone\n");
+                               "print cache.source a.png\nprint cache.source b.png\nprint cache.source none.png\n";
+    EXPECT_EQ(Play(script), "0_logo.png | a.png | b.png | sub/d.png\n4\na.png\nnone\nnone\n");
 
-    const auto age = std::filesystem::file_time_type::clock::now() - last_write_time(data / "cache/sub/a.png");
+    const auto age = std::filesystem::file_time_type::clock::now() - last_write_time(data / "cache/a.png");
     using Hours = std::chrono::duration<double, std::ratio<3600>>;
     EXPECT_NEAR(Hours(age).count(), 5, 0.1);
     std::filesystem::copy_file(data / "cache/0_logo.png", folder.path / "shop/media/copy.png");
     EXPECT_EQ(Play("server shop\nprint cache.source 0_logo.png\n"), "copy.png\n");
+    // What a script gave the server before it chose another carries over.
+    EXPECT_EQ(Play("server-file c.png png\nserver empty\ncache-file c.png png\nprint cache.source c.png\n"), "c.png\n");
 }
 
 TEST_F(PromotionCommandsTest, DragOverMovesAFingerInSharesOfTheRectangleAndHoldsItStill) {

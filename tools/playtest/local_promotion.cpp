@@ -1,5 +1,6 @@
 #include "playtest/local_promotion.h"
 
+#include "engine/core/log.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
@@ -32,25 +33,41 @@ void LocalPromotion::Choose(Presence chosen, std::optional<std::filesystem::path
     PointClientAtServer();
 }
 
-LocalServer& LocalPromotion::Steer() {
+void LocalPromotion::Steer(std::function<void(LocalServer&)> step) {
     steered = true;
-    return Server();
+    step(Server());
+    steps.push_back(std::move(step));
 }
 
 LocalServer& LocalPromotion::Server() {
     if (!server) {
         // The server's threads write its complaints at once, apart from the game's log.
         const auto complain = [](std::string_view line) { fmt::print(stderr, "promotion server: {}\n", line); };
-        server = std::make_unique<LocalServer>(ServerSetup{.presence = presence,
-                                                           .catalogue = catalogue,
-                                                           .account = gameAccount.value_or(Account{}),
-                                                           .onProblem = complain});
+        const auto make = [&] {
+            return std::make_unique<LocalServer>(ServerSetup{.presence = presence,
+                                                             .catalogue = catalogue,
+                                                             .account = gameAccount.value_or(Account{}),
+                                                             .onProblem = complain});
+        };
+        try {
+            server = make();
+        } catch (const std::runtime_error& problem) {
+            // A script that chose its server fails; one that did not plays on with nothing listening.
+            if (steered)
+                throw;
+            engine::LogWarning("The local promotion server cannot start, so nothing listens for the game: {}",
+                               problem.what());
+            presence = Presence::Refusing;
+            server = make();
+        }
+        for (const auto& step : steps)
+            step(*server);
     }
     return *server;
 }
 
 void LocalPromotion::SetAccount(Account account) {
-    Steer().SetAccount(std::move(account));
+    Steer([account](LocalServer& local) { local.SetAccount(account); });
     PointClientAtServer();
 }
 

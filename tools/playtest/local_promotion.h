@@ -3,6 +3,7 @@
 #include "promotion/server/local_server.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,11 +21,11 @@ public:
     LocalPromotion(const LocalPromotion&) = delete;
     LocalPromotion& operator=(const LocalPromotion&) = delete;
 
-    /// A new server in place of the one before; its record starts empty.
+    /// A new server in place of the one before, steered as that one was; its record starts empty.
     void Choose(promotion_server::Presence presence, std::optional<std::filesystem::path> catalogue);
     promotion_server::LocalServer& Server();
-    /// The server, to be steered: from now on every frame waits for it.
-    promotion_server::LocalServer& Steer();
+    /// Changes the server now, and any that is chosen later. From now on every frame waits for the server.
+    void Steer(std::function<void(promotion_server::LocalServer&)> step);
 
     /// The server's account and the client's.
     void SetAccount(promotion_server::Account account);
@@ -51,6 +52,7 @@ private:
 
     promotion_server::Presence presence = promotion_server::Presence::Silent;
     bool steered = false;
+    std::vector<std::function<void(promotion_server::LocalServer&)>> steps;
     std::optional<std::filesystem::path> catalogue;
     /// The game's own configuration, as the first game read it.
     std::optional<promotion_server::Account> gameAccount;

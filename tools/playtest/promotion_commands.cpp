@@ -140,21 +140,24 @@ void ServerCommand(Playthrough& play, Arguments& arguments) {
 
 void ServerAnswer(Playthrough& play, Arguments& arguments) {
     std::string path = TakePath(arguments);
-    play.Promotion().Steer().Give(std::move(path), Last(TakeGivenAnswer(arguments), arguments));
+    GivenAnswer answer = Last(TakeGivenAnswer(arguments), arguments);
+    play.Promotion().Steer([=](LocalServer& server) { server.Give(path, answer); });
 }
 
 void ServerPage(Playthrough& play, Arguments& arguments) {
     const int page = arguments.Int();
     if (page < 0)
         Fail("{} is no page", page);
-    play.Promotion().Steer().GivePage(page, Last(arguments.Word(), arguments));
+    const std::string body = Last(arguments.Word(), arguments);
+    play.Promotion().Steer([=](LocalServer& server) { server.GivePage(page, body); });
 }
 
 void ServerFile(Playthrough& play, Arguments& arguments) {
     std::string name = arguments.Word();
     if (!IsMediaName(name))
         Fail("{} is no media name: one segment of letters, digits, \".\", \"_\" and \"-\"", name);
-    play.Promotion().Steer().Serve(std::move(name), Last(TakeMediaKind(arguments), arguments));
+    const MediaKind kind = Last(TakeMediaKind(arguments), arguments);
+    play.Promotion().Steer([=](LocalServer& server) { server.Serve(name, kind); });
 }
 
 void ServerAccount(Playthrough& play, Arguments& arguments) {
@@ -167,7 +170,7 @@ void ServerTls(Playthrough& play, Arguments& arguments) {
     const std::optional<TlsMode> mode = TlsModeNamed(word);
     if (!mode)
         FailUnknown("certificate", word, {"good", "untrusted", "wrong-name", "expired"});
-    play.Promotion().Steer().SetTls(*mode);
+    play.Promotion().Steer([mode = *mode](LocalServer& server) { server.SetTls(mode); });
 }
 
 void Installed(Playthrough& play, Arguments& arguments) {

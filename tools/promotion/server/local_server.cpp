@@ -191,7 +191,8 @@ struct LocalServer::Impl {
 
     ServerSetup setup;
     Catalogue catalogue;
-    TestCertificates certificates;
+    /// None for a refusing server, which shows none.
+    std::optional<TestCertificates> certificates;
     std::atomic<TlsMode> tls;
     Handshakes handshakes;
     std::atomic<int> held = 0;
@@ -210,7 +211,7 @@ struct LocalServer::Impl {
 };
 
 LocalServer::Impl::Impl(ServerSetup given)
-    : setup(std::move(given)), catalogue(setup.catalogue), certificates(setup.tls), tls(setup.tls),
+    : setup(std::move(given)), catalogue(setup.catalogue), tls(setup.tls),
       account(AccountOf(catalogue, setup.account)) {
     if (setup.presence == Presence::Refusing) {
         refusing.emplace();
@@ -218,6 +219,7 @@ LocalServer::Impl::Impl(ServerSetup given)
         return;
     }
 
+    certificates.emplace(setup.tls);
     // A client that goes while its answer is written must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
     http = std::make_unique<httplib::SSLServer>([this](SSL_CTX& context) { return SetUpTls(context); });
@@ -269,7 +271,7 @@ bool LocalServer::Impl::SetUpTls(SSL_CTX& context) {
 
 int LocalServer::Impl::ChooseCertificate(SSL* connection, void* self) {
     const TestCertificates::Identity shown =
-        static_cast<Impl*>(self)->certificates.IdentityFor(static_cast<Impl*>(self)->tls.load());
+        static_cast<Impl*>(self)->certificates->IdentityFor(static_cast<Impl*>(self)->tls.load());
     return SSL_use_certificate(connection, shown.certificate) == 1 && SSL_use_PrivateKey(connection, shown.key) == 1 &&
            SSL_add1_chain_cert(connection, shown.issuer) == 1;
 }
@@ -485,7 +487,8 @@ std::string LocalServer::Address() const {
 }
 
 const std::filesystem::path& LocalServer::AuthorityFile() const {
-    return impl->certificates.AuthorityFile();
+    static const std::filesystem::path none;
+    return impl->certificates ? impl->certificates->AuthorityFile() : none;
 }
 
 Account LocalServer::CurrentAccount() const {

@@ -95,7 +95,7 @@ public:
 
     /// https://127.0.0.1:PORT, with no path.
     std::string Address() const;
-    /// The authority that clients are to trust.
+    /// The authority that clients are to trust; none for a refusing server.
     const std::filesystem::path& AuthorityFile() const;
     Account CurrentAccount() const;
 
