@@ -1,6 +1,10 @@
 #include "promotion/platform/promot_platform.h"
 
+#include "platform/os/desktop_os.h"
+#include "promotion/protocol/promot_game_records.h"
 #include "support/engine_test.h"
+
+#include <set>
 
 using namespace PromotSystem;
 using enum PromotPlatformType;
@@ -37,6 +41,98 @@ TEST_F(StoreLinks, SayWhetherTheyOpened) {
     EXPECT_FALSE(PromotPlatform::OpenMarketPage(""));
     EXPECT_TRUE(TakeError("is not opened"));
     EXPECT_TRUE(TakeError("Empty appOrPublisherUrl"));
+}
+
+} // namespace
+
+namespace {
+
+class InstalledGames : public EngineTest {
+public:
+    std::set<std::string, std::less<>>& installed = platform::DesktopOs::Get().installedApps;
+};
+
+TEST_F(InstalledGames, AreAskedOfTheDeviceByTheLinksPackageName) {
+    installed = {"org.a", "https://x/y"};
+    const struct {
+        std::string link;
+        bool installed;
+    } cases[] = {
+        {"market://details?id=org.a", true},
+        {"https://store.example.org/store/apps/details?id=org.a", true},
+        {"details?id=org.ab", false},
+        {"https://x/y", true},
+        {"dev?id=org.a", true},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(PromotPlatform::IsInstalled(Android, row.link), row.installed) << row.link;
+    EXPECT_EQ(Logged("org.a has Installed"), 3);
+}
+
+TEST_F(InstalledGames, StayInstalledForTheRunOnceFound) {
+    installed = {"org.a"};
+    EXPECT_FALSE(PromotPlatform::IsInstalled(Android, "details?id=org.b"));
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+
+    installed = {"org.b"};
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.b"));
+    EXPECT_EQ(PromotPlatform::cacheInstalledInfos().at(Android),
+              (std::vector<std::string>{"details?id=org.a", "details?id=org.b"}));
+
+    PromotPlatform::ClearCacheInstalledInfos();
+    installed.clear();
+    EXPECT_TRUE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+
+    Restart();
+    EXPECT_FALSE(PromotPlatform::IsInstalled(Android, "details?id=org.a"));
+}
+
+TEST_F(InstalledGames, AreNeverFoundWithoutAPackageOrOnOtherStores) {
+    installed = {"org.a"};
+    EXPECT_FALSE(PromotPlatform::IsInstalled(Android, ""));
+    EXPECT_TRUE(TakeError("Empty appOrPublisherUrl"));
+    EXPECT_TRUE(TakeError("Empty Bundle"));
+
+    for (const PromotPlatformType store : {Android_TapTap, IOS, Unknown})
+        EXPECT_FALSE(PromotPlatform::IsInstalled(store, "details?id=org.a"));
+    for (const char* name : {"Android_TapTap", "IOS", "Unknown"})
+        EXPECT_TRUE(TakeError(fmt::format("didn't integrate IsInstalled method of Platform:({})", name)));
+}
+
+} // namespace
+
+namespace {
+
+using TargetStore = EngineTest;
+
+TEST_F(TargetStore, IsTheManagersWhenPresetElseTheDevicesWhichTheManagerKeeps) {
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), Android);
+
+    PromotPlatformType managers = Unknown;
+    PromotPlatform::SetPlatformSource([&] { return &managers; });
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), Android);
+    EXPECT_EQ(managers, Android);
+
+    managers = IOS;
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), IOS);
+
+    PromotPlatform::SetPlatformSource([] { return nullptr; });
+    EXPECT_EQ(PromotPlatform::GetTargetPromotPlatform(), Android);
+}
+
+TEST_F(TargetStore, WithoutARowOpensLinksUnchangedAndFindsNothingInstalled) {
+    PromotPlatformType managers = Android_TapTap;
+    PromotPlatform::SetPlatformSource([&] { return &managers; });
+    platform::DesktopOs::Get().installedApps = {"org.a"};
+
+    EXPECT_TRUE(PromotPlatform::OpenMarketPage("https://x/details?id=org.a"));
+    EXPECT_EQ(platform::DesktopOs::Get().openedAddresses.back(), "https://x/details?id=org.a");
+    PromotResponseGameInfo game;
+    game.url = "details?id=org.a";
+    EXPECT_FALSE(PromotPlatform::IsInstalled(game));
+    EXPECT_TRUE(TakeError("didn't integrate IsInstalled method of Platform:(Android_TapTap)"));
+    EXPECT_EQ(Logged("Didn't find Android_TapTap url keys configure"), 1);
 }
 
 } // namespace

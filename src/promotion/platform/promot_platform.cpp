@@ -1,10 +1,11 @@
 #include "promotion/platform/promot_platform.h"
 
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/core/text.h"
 #include "platform/os/os_services.h"
 #include "platform/product.h"
+#include "promotion/protocol/promot_debug.h"
+#include "promotion/protocol/promot_game_records.h"
 
 #include <algorithm>
 
@@ -31,9 +32,8 @@ PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores
                .browerUrlStart = "https://" + product.iosStoreHost + "/"}};
 });
 
-void LogPromotion(LogLevel level, std::string_view message) {
-    Log(level, fmt::format("PromotSystem:\t{} -> Time:{}", message, static_cast<float>(Clock::RealTime())));
-}
+PerRun<PromotPlatform::InstalledLinks> installedLinks;
+PerRun<PromotPlatform::PlatformSource> platformSource;
 
 /// What follows the last occurrence of the header, in any letter case.
 std::string_view TextAfter(std::string_view link, std::string_view header) {
@@ -50,7 +50,7 @@ const PromotUrlKeys* PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType platform
 
 std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view link) const {
     if (link.empty()) {
-        LogPromotion(LogLevel::Error, "Empty appOrPublisherUrl");
+        PromotDebug::LogError("Empty appOrPublisherUrl");
         return std::nullopt;
     }
 
@@ -62,8 +62,13 @@ std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view
         if (const std::string_view id = TextAfter(link, header); !id.empty())
             return Target{kind, std::string(id)};
 
-    LogPromotion(LogLevel::Info, fmt::format("Unknown Type Url:  {} --> with : {}", link, ToString()));
+    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", PromotDebug::Quote(link), ToString()));
     return std::nullopt;
+}
+
+std::string PromotUrlKeys::GetTargetIdText(std::string_view link) const {
+    const std::optional<Target> target = GetTargetId(link);
+    return target ? target->id : std::string(link);
 }
 
 std::string PromotUrlKeys::CheckTargetUrl(std::string_view link, bool requireBrowerUrl) const {
@@ -90,7 +95,7 @@ std::string PromotPlatform::CheckTargetUrl(std::string_view link, PromotPlatform
     if (const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform))
         return store->CheckTargetUrl(link, requireBrowerUrl);
 
-    LogPromotion(LogLevel::Info, fmt::format("Didn't find {} url keys configure", ToText(platform)));
+    PromotDebug::PrintMessage(fmt::format("Didn't find {} url keys configure", ToText(platform)));
     return std::string(link);
 }
 
@@ -100,7 +105,65 @@ bool PromotPlatform::OpenMarketPage(std::string_view link) {
 
 std::string PromotPlatform::OpenMarketPage(std::string_view link, PromotPlatformType platform) {
     const std::string address = CheckTargetUrl(link, platform);
-    return !address.empty() && platform::Os().OpenAddress(address) ? address : "";
+    if (address.empty())
+        return "";
+    PromotDebug::Log("OpenMarketPage: " + PromotDebug::Quote(address));
+    return platform::Os().OpenAddress(address) ? address : "";
+}
+
+void PromotPlatform::SetPlatformSource(PlatformSource source) {
+    *platformSource = std::move(source);
+}
+
+PromotPlatformType PromotPlatform::GetTargetPromotPlatform() {
+    PromotPlatformType* preset = *platformSource ? (*platformSource)() : nullptr;
+    if (preset && *preset != PromotPlatformType::Unknown)
+        return *preset;
+
+    constexpr PromotPlatformType device = PromotPlatformType::Android;
+    if (preset)
+        *preset = device;
+    return device;
+}
+
+std::string PromotPlatform::GetTargetId(std::string_view link, PromotPlatformType platform) {
+    const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform);
+    return store ? store->GetTargetIdText(link) : "";
+}
+
+bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view link, float /*simulateInstallPercent*/) {
+    if (const auto found = installedLinks->find(platform);
+        found != installedLinks->end() && std::ranges::find(found->second, link) != found->second.end())
+        return true;
+
+    if (platform != PromotPlatformType::Android) {
+        PromotDebug::LogError(fmt::format("didn't integrate IsInstalled method of Platform:({})", ToText(platform)));
+        return false;
+    }
+    const std::string package = GetTargetId(link, PromotPlatformType::Android);
+    if (package.empty()) {
+        PromotDebug::LogError("Empty Bundle");
+        return false;
+    }
+    try {
+        if (!platform::Os().HasLaunchEntry(package))
+            return false;
+    } catch (const std::exception& failure) {
+        PromotDebug::Log(failure.what());
+        return false;
+    }
+
+    PromotDebug::PrintMessage(PromotDebug::Quote(package) + " has Installed");
+    (*installedLinks)[platform].emplace_back(link);
+    return true;
+}
+
+bool PromotPlatform::IsInstalled(const PromotResponseGameInfo& game) {
+    return IsInstalled(GetTargetPromotPlatform(), game.url.value_or(""));
+}
+
+const PromotPlatform::InstalledLinks& PromotPlatform::cacheInstalledInfos() {
+    return *installedLinks;
 }
 
 } // namespace PromotSystem

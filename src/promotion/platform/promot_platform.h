@@ -2,7 +2,15 @@
 
 #include "promotion/protocol/promot_types.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace PromotSystem {
+
+struct PromotResponseGameInfo;
 
 /// Turns a store link of any form into the right one for a store, and opens it.
 class PromotPlatform {
@@ -29,18 +37,43 @@ public:
         static const PromotUrlKeys* GetPromotUrlKeys(PromotPlatformType platform);
 
         std::optional<Target> GetTargetId(std::string_view link) const;
+        /// The id or name in the link; the whole link when the row recognises nothing.
+        std::string GetTargetIdText(std::string_view link) const;
         /// A link that is not recognised stays as it is.
         std::string CheckTargetUrl(std::string_view link, bool requireBrowerUrl = false) const;
         std::string ToString() const;
     };
 
-    static PromotPlatformType GetTargetPromotPlatform() { return PromotPlatformType::Android; }
+    /// Store links found installed during the run, by platform. Only positive answers are kept: a game once found
+    /// stays installed until the game restarts, and the others are asked again at every check.
+    using InstalledLinks = std::map<PromotPlatformType, std::vector<std::string>>;
+
+    /// Finds the run's promotion manager's `platform`, which links are made for; none while there is no manager.
+    using PlatformSource = std::function<PromotPlatformType*()>;
+
+    /// The promotion manager hands its `platform` here when it starts.
+    static void SetPlatformSource(PlatformSource source);
+    /// The manager's platform when it is preset; else the device's, which the manager then keeps. Every device that
+    /// the game runs on resolves to Android.
+    static PromotPlatformType GetTargetPromotPlatform();
     static std::string CheckTargetUrl(std::string_view link, PromotPlatformType platform,
                                       bool requireBrowerUrl = false);
 
     static bool OpenMarketPage(std::string_view link);
     /// The link that was opened; empty when none was.
     static std::string OpenMarketPage(std::string_view link, PromotPlatformType platform);
+
+    /// The id of the app or publisher that the link leads to; the whole link when it is not recognised, and empty
+    /// for an empty link or a platform without a store.
+    static std::string GetTargetId(std::string_view link, PromotPlatformType platform);
+
+    /// Whether the game of that store link can be launched on this device. A share above 0 counts games as installed
+    /// by chance, inside an editor only; the desktop is none.
+    static bool IsInstalled(PromotPlatformType platform, std::string_view link, float simulateInstallPercent = 0);
+    static bool IsInstalled(const PromotResponseGameInfo& game);
+    static const InstalledLinks& cacheInstalledInfos();
+    /// Forgets the installed games inside an editor, where games come and go; elsewhere it does nothing.
+    static void ClearCacheInstalledInfos() {}
 };
 
 } // namespace PromotSystem

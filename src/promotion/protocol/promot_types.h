@@ -2,8 +2,14 @@
 
 #include "engine/core/enums.h"
 
+#include <optional>
+
 // The numbers of these enumerations are the promotion server's.
 namespace PromotSystem {
+
+/// A value of the wire that may be missing: JSON null, told apart from an empty text or list.
+template <class T>
+using Nullable = std::optional<T>;
 
 enum class PromotResourceType {
     Icon = 0,

@@ -94,4 +94,16 @@ void Picture::WritePng(const std::filesystem::path& file) const {
         throw std::runtime_error("cannot write " + file.string());
 }
 
+void Picture::WriteJpeg(const std::filesystem::path& file) const {
+    constexpr int quality = 90; // of 100; no banding in the skies, and a quarter of the PNG's size
+    std::vector<uint8_t> rgb;
+    rgb.reserve(pixels.size() * 3);
+    for (const Pixel& pixel : pixels)
+        rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (!stbi_write_jpg(file.c_str(), width, height, 3, rgb.data(), quality))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 } // namespace bake

@@ -29,6 +29,8 @@ public:
     void BleedColors();
     /// Makes the file's folder too.
     void WritePng(const std::filesystem::path& file) const;
+    /// Drops the alpha, so it is for opaque drawings; makes the file's folder too.
+    void WriteJpeg(const std::filesystem::path& file) const;
 
 private:
     int width;
