@@ -5,7 +5,9 @@
 #include "promotion/cache/promot_cache.h"
 #include "promotion/protocol/promot_game_records.h"
 #include "support/engine_test.h"
+#include "support/web_server.h"
 
+#include <atomic>
 #include <fstream>
 
 using namespace PromotSystem;
@@ -285,6 +287,69 @@ TEST_F(MediaLoader, QueuesKnowEachLoaderByItselfAndKindsByResourceId) {
     EXPECT_EQ(PromotResourceInfoLoaderArray::GetLoaders(items, PromotResourceType::ShortVideo).size(), 0u);
     EXPECT_EQ(PromotResourceInfoLoaderArray::GetLoaders(items, PromotResourceType::Icon).size(), 1u);
     EXPECT_EQ(items.size(), 2u);
+}
+
+/// Loaders that download through the game's own web client, from a web server on this machine.
+class MediaDownload : public MediaLoader {
+public:
+    MediaDownload() {
+        platform::DesktopOs::Get().cacheFolder = folder.path / "my cache #1";
+        server.Routes().Get("/media/a.png", [this](const httplib::Request&, httplib::Response& answer) {
+            ++served;
+            answer.set_content("picture", "image/png");
+        });
+        server.Routes().Get("/media/moved", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_redirect("file:///etc/hostname");
+        });
+        server.Start();
+    }
+    /// The run's web client goes first, and with it the connection that would keep the server waiting.
+    ~MediaDownload() override { engine.reset(); }
+
+    /// Fetches the loader's media as the queue does.
+    void Download(PromotResourceInfoLoader& loader) {
+        const std::optional<platform::HttpRequest> request = loader.GetDownloadRequest();
+        ASSERT_TRUE(request);
+        platform::HttpClient& client = platform::HttpClient::Get();
+        platform::HttpTransfer transfer = client.Send(*request);
+        for (int wait = 0; wait < 1000 && !transfer.IsDone(); ++wait) {
+            client.AwaitActivity(10);
+            client.Pump();
+        }
+        ASSERT_TRUE(transfer.IsDone());
+        const platform::HttpResult& result = transfer.Result();
+        loader.SetData(result.error.empty() ? result.body : std::vector<uint8_t>());
+    }
+
+    PromotResponseResourceInfo Served(std::string path) const {
+        PromotResponseResourceInfo record = Record("77", "a.png");
+        record.url = server.Address(path);
+        return record;
+    }
+
+    TestWebServer server;
+    std::atomic<int> served = 0;
+};
+
+TEST_F(MediaDownload, ReadsTheCachedCopyInALaterRun) {
+    PromotResourceInfoLoader first(Served("/media/a.png"));
+    Download(first);
+    EXPECT_EQ(first.state, State::Success);
+    EXPECT_FALSE(first.ReadsCachedFile());
+    EXPECT_EQ(Read(folder.path / "my cache #1/1_77.png"), "picture");
+
+    PromotResourceInfoLoader later(Served("/media/a.png"));
+    Download(later);
+    EXPECT_EQ(later.state, State::Success);
+    EXPECT_TRUE(later.ReadsCachedFile());
+    EXPECT_EQ(served, 1);
+}
+
+TEST_F(MediaDownload, FollowsNoRedirectToAFile) {
+    PromotResourceInfoLoader loader(Served("/media/moved"));
+    Download(loader);
+    EXPECT_EQ(loader.state, State::Failed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "my cache #1"), {}), 0);
 }
 
 } // namespace

@@ -93,6 +93,10 @@ TEST_F(StoredClicks, SurviveARestartWithTheirFlags) {
     const std::shared_ptr<Record> first = PromotStoredSettings::AddInnerFirstClickEvent(&game, "acc", "own", "");
     PromotStoredSettings::AddInnerInstallOtherClickEvent(&game, "acc", "own", "");
     PromotStoredSettings::AddBroadcastFirstClickEvent("own", "b7");
+    EXPECT_EQ(StoredSettings::Text("PromotSystem.BroadcastFirstClickRecordDatas"),
+              R"([{"gameName":"","gameId":"","gameUrl":"","promot_account_id":"","promot_game_id":"",)"
+              R"("promot_broadcast_id":"b7","showBroadcast_game_id":"own","hasSendInnerInstallOther":false,)"
+              R"("hasSendInnerFirstClick":false}])");
     first->hasSendInnerFirstClick = true;
     PromotStoredSettings::SaveInnerFirstClickRecordData();
     Frames();

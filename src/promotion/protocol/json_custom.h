@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <boost/core/demangle.hpp>
+#include <fmt/format.h>
 #include <memory>
 #include <span>
 #include <string>

@@ -5,6 +5,7 @@
 #include "promotion/protocol/promot_types.h"
 
 #include <boost/core/demangle.hpp>
+#include <fmt/format.h>
 #include <span>
 
 // The games, media, tags and broadcasts inside the promotion server's answers.

@@ -13,6 +13,8 @@ namespace PromotSystem {
 namespace {
 
 engine::PerRun<bool> actioning;
+/// The extra roots that the web client was last given, so that a file is read once, not for every request.
+engine::PerRun<std::optional<std::string>> trustedFile;
 
 constexpr std::string_view successCode = "0000";
 
@@ -183,8 +185,13 @@ engine::Task ServerConnector::Connect(std::string_view api, const Body& body, Su
 engine::Task ServerConnector::Exchange(std::string api, std::string jsonStr, AnswerReader readAnswer,
                                        FailCallback failCallback, bool checkActioning) {
     if (checkActioning) {
-        if (*actioning)
-            InvokeAction(failCallback, std::string(PromotDebug::WaitForLastOneRequest));
+        if (*actioning) {
+            try {
+                InvokeAction(failCallback, std::string(PromotDebug::WaitForLastOneRequest));
+            } catch (const std::exception& failure) {
+                PromotDebug::LogError("Connect cullUrl:(" + api + "), Exception:" + failure.what());
+            }
+        }
         *actioning = true;
     }
 
@@ -193,8 +200,12 @@ engine::Task ServerConnector::Exchange(std::string api, std::string jsonStr, Ans
     SignAddress(address, jsonStr);
     const std::string cullUrl = CullURLAddress(address);
 
+    // Media come from addresses in the answers, so the client trusts the configured roots for them too from here on.
     platform::HttpClient& client = platform::HttpClient::Get();
-    client.SetExtraRoots(settings.caFile);
+    if (*trustedFile != settings.caFile) {
+        client.SetExtraRoots(settings.caFile);
+        *trustedFile = settings.caFile;
+    }
     platform::HttpTransfer transfer = client.Send({.method = platform::HttpRequest::Method::Post,
                                                    .address = std::move(address),
                                                    .body = jsonStr,

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <gmock/gmock.h>
 
 using namespace platform;

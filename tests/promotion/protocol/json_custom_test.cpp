@@ -190,6 +190,13 @@ TEST_F(TolerantJson, TakesARecordToJsonAndBack) {
     EXPECT_EQ(copy->content, broadcast.content);
     EXPECT_EQ(copy->game->resources->at(0).resource_id, "r");
     EXPECT_EQ(copy->image, std::nullopt);
+
+    // Lists of records are stored the same way.
+    const std::vector<PromotEventBodyPromotIDs> stored = {{"g1", {"a"}}, {"g2", {}}};
+    const auto read = JsonCustom::ToObject<std::vector<PromotEventBodyPromotIDs>>(JsonCustom::ToJson(stored));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(JsonCustom::ToJson(*read),
+              R"([{"game_id":"g1","resource_ids":["a"]},{"game_id":"g2","resource_ids":[]}])");
 }
 
 TEST_F(TolerantJson, ForcesTextsToFlags) {
