@@ -53,7 +53,7 @@ class Promotion {
 public:
     using Callback = std::function<void()>;
 
-    /// The run's own; a SilentPromotion unless it has been replaced.
+    /// The run's own: the promotion manager's, unless it has been replaced.
     static Promotion& Get();
     static void Replace(std::unique_ptr<Promotion> promotion);
 
@@ -91,25 +91,6 @@ public:
     virtual void PrepareMoreGamesList() = 0;
     /// Runs one of the two, either of which may be empty: after the list has closed, or when it cannot be shown.
     virtual void ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) = 0;
-};
-
-/// Cross-promotion whose server never replies. Nobody is kept waiting for it.
-class SilentPromotion : public Promotion {
-public:
-    void Init(std::string_view, std::string_view) override {}
-    const PromotionState& State() const override { return unanswered; }
-
-    void ShowInterstitialAds() override {}
-    void ShowFullScreenInterstitialAds() override {}
-    void ShowBannerAd() override {}
-    void HideBannerAd() override {}
-
-    void OpenMoreGamesWindow() override {}
-    void PrepareMoreGamesList() override {}
-    void ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) override;
-
-private:
-    PromotionState unanswered;
 };
 
 } // namespace PromotSystem
