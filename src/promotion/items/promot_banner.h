@@ -42,6 +42,8 @@ protected:
     Game GetPromotInfo(const Game& cullItem) override;
 
 private:
+    /// Takes the place and size that the manager was last asked for.
+    void OnEnable() override;
     engine::CanvasScaler* canvasScaler();
 
     engine::Ref<engine::CanvasScaler> _canvasScaler;

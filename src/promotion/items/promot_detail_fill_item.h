@@ -136,9 +136,9 @@ public:
     }
     static void SetPlatformType(const std::vector<PromotPlatformTypeFlags>& platformTypeFlags,
                                 PromotPlatformType targetType);
-    template <class Slot>
-    static void CheckDetailInfos(std::vector<Slot>& slots) {
-        for (Slot& slot : slots)
+    template <class MediaSlot>
+    static void CheckDetailInfos(std::vector<MediaSlot>& slots) {
+        for (MediaSlot& slot : slots)
             slot.CheckInfo();
     }
 
@@ -147,10 +147,10 @@ private:
 
     void CheckInfos();
     engine::SceneObject* GetRandomButton(const Objects& buttons);
-    template <class Slot>
-    static void GetInfoLoaders(const PromotResponseGameInfoAndResource* info, std::vector<Slot>& slots);
-    template <class Slot>
-    static void AddResourceIds(std::vector<std::string>& ids, const std::vector<Slot>& slots, bool& hasVideoInfo);
+    template <class MediaSlot>
+    static void GetInfoLoaders(const PromotResponseGameInfoAndResource* info, std::vector<MediaSlot>& slots);
+    template <class MediaSlot>
+    static void AddResourceIds(std::vector<std::string>& ids, const std::vector<MediaSlot>& slots, bool& hasVideoInfo);
 
     /// The pending display report; empty when none waits.
     std::function<void()> waitForSendDisplayAction;

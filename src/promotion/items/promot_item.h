@@ -67,7 +67,7 @@ private:
 template <class T>
 T* PromotItem::CheckAndCreate(engine::Ref<T>& item, bool autoShow) {
     if (!item)
-        item = static_cast<T*>(CreateFromTemplate(engine::ClassOf<T>().Name(), engine::ClassOf<T>()));
+        item = static_cast<T*>(CreateFromTemplate(engine::ClassOf<T>().name, engine::ClassOf<T>()));
     if (autoShow)
         ShowObject(item.Get());
     return item.Get();
