@@ -119,7 +119,8 @@ bool PromotMoreGamesList::CheckGameResouceReadyCondition() {
 bool PromotMoreGamesList::CheckGameListReadyToShow() {
     bool ready = false;
     if (HasPromotedGames()) {
-        ready = *cachePreReadyToShow || CheckGameResouceReadyCondition();
+        // A list without its content is never ready.
+        ready = rootItem && (*cachePreReadyToShow || CheckGameResouceReadyCondition());
     } else {
         *cachePreReadyToShow = false;
     }
@@ -180,9 +181,10 @@ void PromotMoreGamesList::ShowAndCheck(Callback showSuccessCallback, Callback sh
     needCheckAllowMoreGameInsterstitial = checkAllowMoregameInterstitial;
     needCheckAllowSplashAd = checkSpalshAd;
 
-    const bool ready = readyToShow();
+    // A list without its content can never show, so it does not keep its caller waiting.
+    const bool ready = rootItem && readyToShow();
     waitForOtherAction = false;
-    if (ready || forceTimeOut)
+    if (ready || forceTimeOut || !rootItem)
         inCheckShowTimeoutCondition = false;
 
     if (!ready) {
