@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "platform/os/desktop_os.h"
 #include "platform/os/folders.h"
 #include "support/engine_test.h"
@@ -58,6 +59,26 @@ TEST_F(OsTest, LaunchesOnlyTheAppsThatAreInstalled) {
     EXPECT_TRUE(Os().HasLaunchEntry("org.example.ferry"));
     EXPECT_FALSE(Os().HasLaunchEntry("org.example"));
     EXPECT_FALSE(Os().HasLaunchEntry(""));
+}
+
+TEST_F(OsTest, TurnsWithTheWindowAndOnlyRecordsWhatItIsAsked) {
+    const std::pair<engine::Vec2, ScreenOrientation> cases[] = {
+        {{1280, 720}, ScreenOrientation::LandscapeRight},
+        {{720, 1280}, ScreenOrientation::Portrait},
+        {{800, 800}, ScreenOrientation::LandscapeRight},
+    };
+    for (const auto& [size, orientation] : cases) {
+        engine::Input::SetScreenSize(size);
+        EXPECT_EQ(Os().GetScreenOrientation(), orientation) << size.x;
+        EXPECT_EQ(static_cast<int>(Os().GetDeviceOrientation()), static_cast<int>(orientation)) << size.x;
+    }
+
+    EXPECT_EQ(Os().GetAutoRotation(), (AutoRotation{false, false, true, true}));
+    Os().SetScreenOrientation(ScreenOrientation::Portrait);
+    Os().SetAutoRotation({true, false, false, false});
+    EXPECT_EQ(Os().GetScreenOrientation(), ScreenOrientation::LandscapeRight);
+    EXPECT_EQ(Os().GetAutoRotation(), (AutoRotation{true, false, false, false}));
+    EXPECT_EQ(DesktopOs::Get().requestedOrientation, ScreenOrientation::Portrait);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/input/input.h"
 #include "platform/callbacks.h"
 #include "platform/product.h"
 
@@ -52,6 +53,21 @@ std::string DesktopOs::DeviceId() const {
     std::string machine;
     std::ifstream("/etc/machine-id") >> machine;
     return fmt::format("{:016x}", std::hash<std::string>()(Product::Get().identifier + machine));
+}
+
+ScreenOrientation DesktopOs::GetScreenOrientation() const {
+    if (fixedScreenOrientation)
+        return *fixedScreenOrientation;
+    // A square window counts as wide, as a square canvas does.
+    const engine::Vec2 screen = engine::Input::ScreenSize();
+    return screen.y > screen.x ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeRight;
+}
+
+DeviceOrientation DesktopOs::GetDeviceOrientation() const {
+    if (fixedDeviceOrientation)
+        return *fixedDeviceOrientation;
+    return GetScreenOrientation() == ScreenOrientation::Portrait ? DeviceOrientation::Portrait
+                                                                 : DeviceOrientation::LandscapeRight;
 }
 
 std::string DesktopOs::Language() const {

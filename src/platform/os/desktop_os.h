@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// A Linux desktop in the place of a phone: every permission is granted and nothing vibrates.
+/// A Linux desktop in the place of a phone: every permission is granted and nothing vibrates. The window is the device:
+/// it is held in portrait while it is taller than wide, and it never turns, moves or resizes itself for the game.
 class DesktopOs : public OsServices {
 public:
     static DesktopOs& Get();
@@ -29,6 +30,12 @@ public:
     /// In place of the environment's locale, when set.
     std::optional<std::string> fixedLanguage;
     std::optional<std::string> fixedLocationZone;
+    /// The orientation last asked for; it changes nothing on the screen.
+    ScreenOrientation requestedOrientation = ScreenOrientation::AutomaticRotation;
+    AutoRotation autoRotation;
+    /// For tests, in place of the window's shape.
+    std::optional<ScreenOrientation> fixedScreenOrientation;
+    std::optional<DeviceOrientation> fixedDeviceOrientation;
 
     void Quit() override { quitRequested = true; }
     void Vibrate() override {}
@@ -41,6 +48,11 @@ public:
     NumberFormat Numbers() const override { return NumberFormat::OfLanguage(Language()); }
     std::filesystem::path CacheFolder() const override { return cacheFolder; }
     bool HasLaunchEntry(std::string_view package) const override { return installedApps.contains(package); }
+    ScreenOrientation GetScreenOrientation() const override;
+    void SetScreenOrientation(ScreenOrientation orientation) override { requestedOrientation = orientation; }
+    AutoRotation GetAutoRotation() const override { return autoRotation; }
+    void SetAutoRotation(AutoRotation allowed) override { autoRotation = allowed; }
+    DeviceOrientation GetDeviceOrientation() const override;
     int AndroidLevel() const override { return androidLevel; }
     std::string LocationZone() const override;
 

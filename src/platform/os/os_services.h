@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enums.h"
 #include "platform/os/number_format.h"
 
 #include <chrono>
@@ -11,6 +12,33 @@
 namespace platform {
 
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };
+
+/// How the screen is turned, by the numbers that the device uses.
+enum class ScreenOrientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutomaticRotation
+};
+BOOST_DESCRIBE_ENUM(ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
+                    AutomaticRotation)
+
+/// How the device is held.
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+BOOST_DESCRIBE_ENUM(DeviceOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp,
+                    FaceDown)
+
+/// The orientations that automatic rotation may turn the screen to.
+struct AutoRotation {
+    bool portrait = false;
+    bool portraitUpsideDown = false;
+    bool landscapeLeft = true;
+    bool landscapeRight = true;
+
+    bool operator==(const AutoRotation&) const = default;
+};
 
 /// What the game asks of the device that it runs on.
 class OsServices {
@@ -40,6 +68,12 @@ public:
     virtual std::filesystem::path CacheFolder() const = 0;
     /// Whether an app of that package name can be launched on this device.
     virtual bool HasLaunchEntry(std::string_view package) const = 0;
+
+    virtual ScreenOrientation GetScreenOrientation() const = 0;
+    virtual void SetScreenOrientation(ScreenOrientation orientation) = 0;
+    virtual AutoRotation GetAutoRotation() const = 0;
+    virtual void SetAutoRotation(AutoRotation allowed) = 0;
+    virtual DeviceOrientation GetDeviceOrientation() const = 0;
 
     // These two may throw.
     virtual int AndroidLevel() const = 0;
