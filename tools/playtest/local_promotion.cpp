@@ -25,10 +25,16 @@ LocalPromotion::LocalPromotion() = default;
 LocalPromotion::~LocalPromotion() = default;
 
 void LocalPromotion::Choose(Presence chosen, std::optional<std::filesystem::path> folder) {
+    steered = true;
     presence = chosen;
     catalogue = std::move(folder);
     server.reset();
     PointClientAtServer();
+}
+
+LocalServer& LocalPromotion::Steer() {
+    steered = true;
+    return Server();
 }
 
 LocalServer& LocalPromotion::Server() {
@@ -44,7 +50,7 @@ LocalServer& LocalPromotion::Server() {
 }
 
 void LocalPromotion::SetAccount(Account account) {
-    Server().SetAccount(std::move(account));
+    Steer().SetAccount(std::move(account));
     PointClientAtServer();
 }
 
@@ -112,13 +118,20 @@ void LocalPromotion::PointClientAtServer() {
     platform::HttpClient::Get().SetExtraRoots(local.AuthorityFile());
 }
 
-void LocalPromotion::Settle() {
+void LocalPromotion::RemoveFiles() const {
+    std::error_code ignored;
+    if (server)
+        std::filesystem::remove_all(server->AuthorityFile().parent_path(), ignored);
+}
+
+void LocalPromotion::Settle(bool evenUnsteered) {
+    if (!steered && !evenUnsteered)
+        return;
     platform::HttpClient& client = platform::HttpClient::Get();
     const LocalServer& local = Server();
     const auto deadline = std::chrono::steady_clock::now() + longestSettle;
     for (;;) {
-        client.Pump();
-        if (client.InFlight() == local.Held() && local.HandshakesUnderWay() == 0)
+        if (client.InFlight() == local.Held() && local.ConnectionsOpening() == 0)
             return;
         if (std::chrono::steady_clock::now() > deadline)
             Fail("the promotion server has not settled within {} s: {} requests under way, {} of them held",
