@@ -98,8 +98,8 @@ TEST_F(GameCardTest, AFreeGameShowsItsFreePillsAndAPaidOneItsPrice) {
     EXPECT_TRUE(Shown("Free") && Shown("Get"));
     EXPECT_FALSE(Shown("Buy"));
 
-    card->FillInfo(MakeGame("b", "$1.99", {Media("2", PromotResourceType::Icon)}));
-    EXPECT_EQ(Text("Price"), "$1.99");
+    card->FillInfo(MakeGame("b", "<color=red>$1.99</color>", {Media("2", PromotResourceType::Icon)}));
+    EXPECT_EQ(FindObject("Price")->Get<Label>()->PlainText(), "<color=red>$1.99</color>") << "shown as it stands";
     EXPECT_FALSE(Shown("Free") || Shown("Get"));
     EXPECT_TRUE(Shown("Buy"));
 }
