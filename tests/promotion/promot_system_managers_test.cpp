@@ -611,4 +611,45 @@ TEST_F(PromotionManagerTest, BroadcastsSkipTheRunningGameAndTakeTurnsOnceTheirMe
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, AFailingServerIsAskedOnlyAsOftenAsTheFewRetriesAllow) {
+    struct Case {
+        bool switchAnswers;
+        int most;
+    };
+    // Answering the switch: the start and install reports, the list and its one retry, the broadcasts.
+    for (const auto& [switchAnswers, most] : {Case{false, 2}, Case{true, 6}}) {
+        server.Forget();
+        for (const std::string path : {"/statistic/game/start", "/statistic/game/install", "/game/promote/active/list",
+                                       "/game/broadcast", "/game/promote/inactive/list"})
+            server.Script(path, "", 500);
+        server.Script("/game/promote/enable",
+                      switchAnswers ? R"({"code":"0000","msg":"ok","enable_promote_other":true})" : "",
+                      switchAnswers ? 200 : 500);
+        Manager().Init("", "");
+        SettleFor(10 * 60);
+
+        EXPECT_EQ(server.Asked().size(), size_t(most)) << fmt::format("{}", fmt::join(server.Asked(), " "));
+        TakeError("Fail");
+    }
+}
+
+TEST_F(PromotionManagerTest, ANewRecordStopsTheDownloadOfTheOldOne) {
+    PromotResponseResourceInfo record;
+    record.resource_id = "n";
+    record.name = "n.png";
+    record.md5 = "00000000000000000000000000000000";
+    record.url = server.Address("/media/n.png");
+    const auto loader = Manager().GetResourceLoader(true, &record);
+    ASSERT_EQ(Manager().inRequestingInfoLoaderList.size(), 1U);
+
+    record.md5.reset();
+    EXPECT_EQ(Manager().GetResourceLoader(true, &record), loader);
+    EXPECT_EQ(Manager().inRequestingInfoLoaderList.size(), 1U);
+    Settle();
+
+    // The old download, whose bytes would fail the old digest, reports nothing.
+    EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::Success);
+    EXPECT_EQ(Logged("Error Data File MD5"), 0);
+}
+
 } // namespace
