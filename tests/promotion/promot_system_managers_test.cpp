@@ -1,3 +1,4 @@
+#include "promotion/manager/live_promotion.h"
 #include "promotion/manager/promot_system_managers.h"
 
 #include "engine/scene/running/hooks.h"
@@ -170,13 +171,13 @@ TEST_F(PromotionManagerTest, ASwitchAnswerStartsTheReportsTheListsAndTheFirstPag
 
     std::vector<std::string> api = server.Asked();
     std::erase_if(api, [](const std::string& path) { return path.starts_with("/media/"); });
-    // What one answer starts goes out together, and reaches the server in any order.
-    ASSERT_EQ(api.size(), 6U);
+    // What one answer starts goes out together and reaches the server in any order; the first page follows the list.
     EXPECT_EQ(api.front(), "/game/promote/enable");
-    EXPECT_THAT(std::vector(api.begin() + 1, api.end() - 1),
-                testing::UnorderedElementsAre("/statistic/game/start", "/statistic/game/install",
-                                              "/game/promote/active/list", "/game/broadcast"));
-    EXPECT_EQ(api.back(), "/game/promote/inactive/list");
+    EXPECT_THAT(api, testing::UnorderedElementsAre("/game/promote/enable", "/statistic/game/start",
+                                                   "/statistic/game/install", "/game/promote/active/list",
+                                                   "/game/broadcast", "/game/promote/inactive/list"));
+    EXPECT_LT(std::ranges::find(api, "/game/promote/active/list"),
+              std::ranges::find(api, "/game/promote/inactive/list"));
     EXPECT_THAT(server.BodiesOf("/statistic/game/install"),
                 ElementsAre(R"({"game_id":"self","country":"EuropeBerlin","lang":"English"})"));
     EXPECT_TRUE(Manager().enablePromot());
@@ -650,6 +651,67 @@ TEST_F(PromotionManagerTest, ANewRecordStopsTheDownloadOfTheOldOne) {
     // The old download, whose bytes would fail the old digest, reports nothing.
     EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::Success);
     EXPECT_EQ(Logged("Error Data File MD5"), 0);
+}
+
+TEST_F(PromotionManagerTest, TheRunsPromotionAnswersFromTheLiveManager) {
+    Manager().promotFullScreenInterstitialResourceTypes = {PromotResourceType::FullScreenHouseAd};
+    Start();
+    LivePromotion live;
+    EXPECT_TRUE(live.State().enablePromot);
+    EXPECT_TRUE(live.State().hasLoadPromotGameList);
+    EXPECT_TRUE(live.IsBannerReady());
+    EXPECT_TRUE(live.IsInterstitialReady());
+    EXPECT_FALSE(live.IsFullScreenInterstitialReady());
+
+    // The more-games list never gets ready: the splash waits out its time-out, every other occasion fails at once.
+    int failed = 0;
+    live.ShowMoreGamesList(ListOccasion::RightNow, {}, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    live.PrepareMoreGamesList();
+    live.ShowMoreGamesList(ListOccasion::AfterSplash, {}, [&] { ++failed; });
+    Pass(LivePromotion::defaultMaxTimeout - 0.1);
+    EXPECT_EQ(failed, 1);
+    Pass(0.2);
+    EXPECT_EQ(failed, 2);
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, AShowBatchStoppedByAPartialReinitialisationGoesOutWithTheNext) {
+    Start();
+    const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
+    Manager().AddDisplayedEvent(a, {"1"}, true);
+    Manager().AddDisplayedEvent(a, {"2"});
+    ASSERT_EQ(Manager().inSendingDisplayedEventIds.size(), 1U);
+    Manager().Init(false);
+
+    SettleFor(Manager().minSendEventOffsetTime + 1);
+    ASSERT_EQ(server.BodiesOf("/statistic/resource/show").size(), 1U);
+    EXPECT_THAT(
+        server.BodiesOf("/statistic/resource/show")[0],
+        testing::HasSubstr(R"("info":[{"game_id":"a","resource_ids":["2"]},{"game_id":"a","resource_ids":["1"]}])"));
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, TheQueueStepsOverFailedDownloadsAndLeavesThemWaiting) {
+    Manager().maxResourceLoading = 1;
+    server.Script("/media/a.png", "", 404);
+    for (const std::string name : {"a", "b", "c"}) {
+        PromotResponseResourceInfo record;
+        record.resource_id = name;
+        record.name = name + ".png";
+        record.url = server.Address("/media/" + name + ".png");
+        Manager().GetResourceLoader(true, &record);
+    }
+    ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 2U);
+    Settle();
+
+    EXPECT_TRUE(TakeError("Failed Load"));
+    EXPECT_EQ(server.Count("/media/a.png"), 1);
+    EXPECT_EQ(server.Count("/media/b.png"), 1);
+    EXPECT_EQ(server.Count("/media/c.png"), 1);
+    ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 1U);
+    EXPECT_EQ(*Manager().waitingInfoLoaderList[0]->resourceInfo->resource_id, "a");
+    EXPECT_EQ(Manager().waitingInfoLoaderList[0]->state, PromotResourceInfoLoaderState::Failed);
 }
 
 } // namespace

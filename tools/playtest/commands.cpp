@@ -230,6 +230,8 @@ const std::map<std::string, Command> commands = {
     {"cache-file", {"NAME KIND [HOURS]", CacheFile}},
     {"focus", {"off|on", Focus}},
     {"wheel", {"X Y NOTCHES", Wheel}},
+    {"drag-over", {"CLASS X Y DX DY SECONDS [HOLD]", DragOver}},
+    {"hand-over", {"", HandOver}},
 };
 
 } // namespace

@@ -17,6 +17,8 @@ void Locale(Playthrough& play, Arguments& arguments);
 void CacheFile(Playthrough& play, Arguments& arguments);
 void Focus(Playthrough& play, Arguments& arguments);
 void Wheel(Playthrough& play, Arguments& arguments);
+void DragOver(Playthrough& play, Arguments& arguments);
+void HandOver(Playthrough& play, Arguments& arguments);
 
 std::string ServerBadSigns(Playthrough& play);
 std::string ServerTlsFailures(Playthrough& play);

@@ -53,6 +53,8 @@ public:
     void Init() { Init(true); }
     static void SetDebug(bool debugFlag);
     void SetDebug() { SetDebug(debugFlag); }
+    /// The JSON self-test of the records runs inside an editor only; the desktop game has none.
+    void TestMsgJsonConvert() {}
 
     // Properties.
 
@@ -101,6 +103,8 @@ public:
     bool IsInstalled(std::string_view gameUrl);
     static void RemoveInstallGameFromList(PromotGames& list, std::string_view gameid);
     static std::string GetCurrentSceneName();
+    /// The item is there and shown.
+    static bool IsInDisplaying(const engine::Ref<engine::SceneObject>& item) { return item && item->IsActive(); }
     static bool inActioning();
     /// Whether a record has media of every kind; true for no kinds.
     template <class Info>
@@ -405,7 +409,8 @@ private:
              promotGames_Installed, promotGames_Addition, unPromotGamesCurrentPage, unPromotGamesPageElementCount,
              unPromotGames, checkAutoSendTime, nextSendClickEventTime, nextSendDisplayEventTime,
              nextSendInnerInstallOtherEventTime, promotGamesCount, hasLoadPromotGameList, enablePromot,
-             InShowingInterstitalTypePromotItem, Init, SetDebug, ClampCacheResourceCount, CheckAndRemoveInstallGames)
+             InShowingInterstitalTypePromotItem, Init, SetDebug, TestMsgJsonConvert, ClampCacheResourceCount,
+             CheckAndRemoveInstallGames)
 };
 
 template <class Info>
