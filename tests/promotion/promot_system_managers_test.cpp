@@ -359,6 +359,8 @@ TEST_F(PromotionManagerTest, ClickBatchesAreSpacedAndAFailedOneGoesOutWithTheNex
     EXPECT_THAT(server.BodiesOf("/statistic/resource/click").back(),
                 testing::HasSubstr(
                     R"("info":[{"game_id":"a","resource_ids":["3"]},{"game_id":"a","resource_ids":["1","2"]}])"));
+    SettleFor(2 * Manager().minSendEventOffsetTime);
+    EXPECT_EQ(server.Count("/statistic/resource/click"), 2) << "a batch that was accepted is not sent again";
     TakeError("RequestUnPromotListFail");
 }
 
@@ -712,6 +714,45 @@ TEST_F(PromotionManagerTest, TheQueueStepsOverFailedDownloadsAndLeavesThemWaitin
     ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 1U);
     EXPECT_EQ(*Manager().waitingInfoLoaderList[0]->resourceInfo->resource_id, "a");
     EXPECT_EQ(Manager().waitingInfoLoaderList[0]->state, PromotResourceInfoLoaderState::Failed);
+}
+
+TEST_F(PromotionManagerTest, IsMadeOnceFromItsTemplateAndSendsTheGamesOwnBundle) {
+    WriteContent("templates/PromotSystemManagers.yaml",
+                 "components: {PromotSystemManagers: {_bundle: org.example.other, maxResourceLoading: 3}}");
+    PromotSystemManagers* made = PromotSystemManagers::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(PromotSystemManagers::Instance(), made);
+    EXPECT_EQ(made->Object().name, "PromotSystemManagers");
+    EXPECT_EQ(made->maxResourceLoading, 3);
+    EXPECT_EQ(made->bundle(), "org.example.kerbside");
+    EXPECT_EQ(made->platform(), PromotPlatformType::Android);
+
+    made->Init("", "");
+    Settle();
+    EXPECT_THAT(server.BodiesOf("/game/promote/enable"),
+                ElementsAre(R"({"bundle":"org.example.kerbside","platform":"0"})"));
+    EXPECT_THAT(server.BodiesOf("/statistic/game/install"),
+                ElementsAre(testing::HasSubstr(R"("country":"Unknown","lang":"Unknown")")));
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ABroadcastThatLeadsToNoGameHasItsFirstTapReportedOnce) {
+    Start();
+    PromotResponseBroadcastInfo broadcast;
+    broadcast.id = "b1";
+    Manager().SendBroadcastClickEvent(broadcast);
+    SettleFor(1);
+    Manager().SendBroadcastClickEvent(broadcast);
+    SettleFor(1);
+
+    EXPECT_EQ(server.Count("/statistic/game/innerfirstclick"), 1);
+    EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 2);
+    EXPECT_THAT(server.BodiesOf("/statistic/game/innerfirstclick"),
+                ElementsAre(testing::AllOf(testing::HasSubstr(R"("game_id":"self")"),
+                                           testing::HasSubstr(R"("promot_broadcast_id":"b1")"))));
+    EXPECT_THAT(StoredSettings::Text("PromotSystem.BroadcastFirstClickRecordDatas"),
+                testing::HasSubstr(R"("hasSendInnerFirstClick":true)"));
+    TakeError("RequestUnPromotListFail");
 }
 
 } // namespace

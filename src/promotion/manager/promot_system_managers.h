@@ -41,7 +41,8 @@ public:
 
     // Access and set-up.
 
-    /// The live manager, made from its template the first time; none once that has failed and none registered since.
+    /// The live manager: the one a scene holds, else one made once a run from its template (bare, with its defaults,
+    /// when the build lacks it).
     static PromotSystemManagers* Instance();
     static std::string GetTargetName() { return "PromotSystemManagers"; }
     static void RenameInstance();
@@ -74,6 +75,7 @@ public:
     bool cullEmptyOfferWallReward() const { return _cullEmptyOfferWallReward; }
     void SetCullEmptyOfferWallReward(bool value);
     const PromotResponseBodyGameBroadcasts& promotBroadcasts() const { return _promotBroadcasts; }
+    void SetPromotBroadcasts(PromotResponseBodyGameBroadcasts value) { _promotBroadcasts = std::move(value); }
     /// Unscaled seconds.
     static float NowTime();
 
