@@ -665,16 +665,12 @@ TEST_F(PromotionManagerTest, TheRunsPromotionAnswersFromTheLiveManager) {
     EXPECT_TRUE(live.IsInterstitialReady());
     EXPECT_FALSE(live.IsFullScreenInterstitialReady());
 
-    // The more-games list never gets ready: the splash waits out its time-out, every other occasion fails at once.
+    // The more-games list answers for itself; before its start-up wait is over it is not ready, and an occasion that
+    // cannot wait fails at once.
+    EXPECT_FALSE(live.IsMoreGamesListReady());
     int failed = 0;
     live.ShowMoreGamesList(ListOccasion::RightNow, {}, [&] { ++failed; });
     EXPECT_EQ(failed, 1);
-    live.PrepareMoreGamesList();
-    live.ShowMoreGamesList(ListOccasion::AfterSplash, {}, [&] { ++failed; });
-    Pass(LivePromotion::defaultMaxTimeout - 0.1);
-    EXPECT_EQ(failed, 1);
-    Pass(0.2);
-    EXPECT_EQ(failed, 2);
     TakeError("RequestUnPromotListFail");
 }
 

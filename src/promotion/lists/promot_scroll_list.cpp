@@ -116,7 +116,7 @@ void PromotScrollList::FillInfos(int startIndex, int endIndex) {
     const int last = endIndex < 0 ? count - 1 : std::min(endIndex, count - 1);
     const int first = std::max(0, startIndex);
     for (int index = first; index <= last && index < static_cast<int>(items.size()); ++index) {
-        items[index]->isOfferWallRewardItem = isOfferWallRewardItem;
+        PromotOfferWallList::SetOfferWallRewardItemFlag(items[index].Get(), isOfferWallRewardItem);
         items[index]->FillInfo(infos[index]);
     }
     // The manager is asked once per fill, at its last card, whether the shown games are due to be reported.
@@ -280,9 +280,11 @@ void PromotScrollList::SetSizeWithCurrentAnchors(Axis axis, float size) {
     UiRect* content = scrollRect ? scrollRect->content.Get() : nullptr;
     if (!content)
         return;
-    Vec2 resized = content->Size();
-    (axis == horizontalAxis ? resized.x : resized.y) = size;
-    content->SetSize(resized);
+    // Only the one axis changes; along a stretched one the anchors' span stays and the rest is made up.
+    Vec2 overAnchor = content->SizeOverAnchor();
+    const Vec2 span = content->Size() - overAnchor;
+    (axis == horizontalAxis ? overAnchor.x : overAnchor.y) = size - Along(span, axis);
+    content->SetSizeOverAnchor(overAnchor);
 
     if (!itemParent || itemParent.Get() == content)
         return;
