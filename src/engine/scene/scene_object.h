@@ -124,6 +124,7 @@ public:
 
 private:
     friend class Assembly;
+    friend class Component;
     friend class World;
 
     SceneObject() = default;
@@ -156,6 +157,8 @@ private:
     bool linked = false;
     bool kept = false;
     bool dying = false;
+    /// Loaded for an edit-time tool: it shows its activity, but no hook of its components runs.
+    bool editing = false;
 
     DESCRIBE(SceneObject, Entity, name, tag, IsActive, IsSwitchedOn, ChildCount, Pose, SetActive, Destroy)
 };

@@ -90,8 +90,16 @@ ReferenceScope::Member ReferenceScope::FindMember(std::string_view text, const N
     if (dot == text.npos)
         where.Fail(fmt::format("expected Class.member or path/Class.member, found \"{}\"", text));
 
-    const ClassInfo& wanted = ClassInfo::Require(text.substr(classStart, dot - classStart), where);
+    const std::vector<std::string_view> pieces = Split(text.substr(classStart, dot - classStart), '#');
+    const ClassInfo& wanted = ClassInfo::Require(pieces[0], where);
     SceneObject& object = FindObject(text.substr(0, classStart), where);
+    if (pieces.size() > 1) {
+        const std::vector<Component*> candidates = ComponentsOfClass(object, wanted);
+        const std::optional<int> index = ParseInt(pieces[1]);
+        if (!index || *index < 0 || *index >= std::ssize(candidates))
+            where.Fail(fmt::format("\"{}\" has no {}#{}", object.name, wanted.name, pieces[1]));
+        return {*candidates[*index], text.substr(dot + 1)};
+    }
     if (object.Class().IsA(wanted))
         return {object, text.substr(dot + 1)};
 
