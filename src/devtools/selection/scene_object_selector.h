@@ -28,8 +28,9 @@ public:
         RuntimeAnimatorController,
         PhysicMaterial
     };
-    BOOST_DESCRIBE_NESTED_ENUM(AssetType, All, Scene, Model, Prefab, Script, AudioMixer, AudioClip, Mesh, Material, Shader,
-                               Texture, Sprite, Font, GUISkin, AnimationClip, RuntimeAnimatorController, PhysicMaterial)
+    BOOST_DESCRIBE_NESTED_ENUM(AssetType, All, Scene, Model, Prefab, Script, AudioMixer, AudioClip, Mesh, Material,
+                               Shader, Texture, Sprite, Font, GUISkin, AnimationClip, RuntimeAnimatorController,
+                               PhysicMaterial)
 
     std::string targetTypeName = "Transform";
     std::vector<engine::Ref<engine::Component>> results;

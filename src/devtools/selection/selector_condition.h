@@ -54,7 +54,8 @@ protected:
                             const std::function<std::string(engine::Component&)>& textOf);
 
     /// With exactly one of the flags set, drops the results with more than one part (single) or at most one (multi).
-    static void CountParts(Results& results, bool single, bool multi, const std::function<int(engine::Component&)>& count);
+    static void CountParts(Results& results, bool single, bool multi,
+                           const std::function<int(engine::Component&)>& count);
 
 private:
     void OnReset() override { Reset(); }

@@ -52,8 +52,8 @@ public:
     void Reset() override;
     void CullResult() override;
 
-    DESCRIBE(SelectorMeshFilterCondition, SelectorCondition, exceptMeshs, expectMeshs, selfExceptWords,
-             selfExpectWords, requireSingleSubMesh, requireMultiSubMesh, CullResult)
+    DESCRIBE(SelectorMeshFilterCondition, SelectorCondition, exceptMeshs, expectMeshs, selfExceptWords, selfExpectWords,
+             requireSingleSubMesh, requireMultiSubMesh, CullResult)
 };
 
 /// Tests the names of the objects and of their parents, whatever the letter case.
@@ -134,16 +134,34 @@ public:
     float targetValue = 0;
     int flag = 0;
 
-    void CullTranformLocalPositionX() { CullBy([](const engine::Transform& each) { return each.LocalPosition().x; }); }
-    void CullTranformLocalPositionY() { CullBy([](const engine::Transform& each) { return each.LocalPosition().y; }); }
-    void CullTranformLocalPositionZ() { CullBy([](const engine::Transform& each) { return each.LocalPosition().z; }); }
+    void CullTranformLocalPositionX() {
+        CullBy([](const engine::Transform& each) { return each.LocalPosition().x; });
+    }
+    void CullTranformLocalPositionY() {
+        CullBy([](const engine::Transform& each) { return each.LocalPosition().y; });
+    }
+    void CullTranformLocalPositionZ() {
+        CullBy([](const engine::Transform& each) { return each.LocalPosition().z; });
+    }
     // These compare the world angles, each in 0 to 360.
-    void CullTranformLocalRotationX() { CullBy([](const engine::Transform& each) { return each.Angles().x; }); }
-    void CullTranformLocalRotationY() { CullBy([](const engine::Transform& each) { return each.Angles().y; }); }
-    void CullTranformLocalRotationZ() { CullBy([](const engine::Transform& each) { return each.Angles().z; }); }
-    void CullTranformLocalScaleX() { CullBy([](const engine::Transform& each) { return each.LocalScale().x; }); }
-    void CullTranformLocalScaleY() { CullBy([](const engine::Transform& each) { return each.LocalScale().y; }); }
-    void CullTranformLocalScaleZ() { CullBy([](const engine::Transform& each) { return each.LocalScale().z; }); }
+    void CullTranformLocalRotationX() {
+        CullBy([](const engine::Transform& each) { return each.Angles().x; });
+    }
+    void CullTranformLocalRotationY() {
+        CullBy([](const engine::Transform& each) { return each.Angles().y; });
+    }
+    void CullTranformLocalRotationZ() {
+        CullBy([](const engine::Transform& each) { return each.Angles().z; });
+    }
+    void CullTranformLocalScaleX() {
+        CullBy([](const engine::Transform& each) { return each.LocalScale().x; });
+    }
+    void CullTranformLocalScaleY() {
+        CullBy([](const engine::Transform& each) { return each.LocalScale().y; });
+    }
+    void CullTranformLocalScaleZ() {
+        CullBy([](const engine::Transform& each) { return each.LocalScale().z; });
+    }
 
     static bool CompareFloat(float a, float b, int flag);
 
