@@ -1,0 +1,371 @@
+#include "scenetool/edit_session.h"
+
+#include "devtools/selection/selector_condition.h"
+#include "engine/core/text.h"
+#include "engine/ui/ui_rect.h"
+#include "scenetool/yaml_patcher.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace scenetool {
+namespace {
+
+/// Menu items are written with blanks, as "Cull Result"; the operations without.
+std::string OperationName(std::string_view item) {
+    std::string name;
+    std::ranges::copy_if(item, std::back_inserter(name), [](char each) { return each != ' '; });
+    return name;
+}
+
+const Operation* FindCommand(const ClassInfo& info, std::string_view name) {
+    for (const ClassInfo* each = &info; each; each = each->base)
+        for (const Operation& operation : each->operations)
+            if (operation.name == name && !operation.isStatic && !operation.readArgument)
+                return &operation;
+    return nullptr;
+}
+
+void Load(Assembly& assembly, const Node& root, bool isScene, const Template* source) {
+    if (isScene) {
+        if (!root.IsList())
+            root.Fail("a scene is a list of objects");
+        for (const Node& entry : root.Items())
+            assembly.AddSceneEntry(entry);
+    } else {
+        assembly.AddInstance(*source);
+    }
+    assembly.SetFields();
+    assembly.Edit();
+}
+
+} // namespace
+
+ContentFile ContentFile::Find(std::string_view argument) {
+    ContentFile found;
+    std::string_view path = argument;
+    if (argument.ends_with(".yaml")) {
+        const fs::path file = fs::weakly_canonical(fs::path(argument));
+        const std::optional<fs::path> folder = FolderOf(file);
+        if (!folder)
+            throw std::invalid_argument(fmt::format("\"{}\" is not in the scenes or templates of a content folder",
+                                                    argument));
+        const fs::path relative = fs::relative(file, *folder).replace_extension();
+        found.isScene = *relative.begin() == "scenes";
+        found.path = relative.lexically_relative(*relative.begin()).generic_string();
+        found.file = file;
+        return found;
+    }
+
+    if (argument.starts_with("scenes/"))
+        found.isScene = true, path.remove_prefix(7);
+    else if (argument.starts_with("templates/"))
+        path.remove_prefix(10);
+    else
+        throw std::invalid_argument(fmt::format("\"{}\" is no scenes/NAME, templates/PATH or .yaml file", argument));
+
+    found.path = path;
+    found.file = Resources::FindFile(found.isScene ? SceneFile::kind : Template::kind, path);
+    if (found.file.empty())
+        throw std::invalid_argument(fmt::format("there is no {}", argument));
+    return found;
+}
+
+std::optional<fs::path> ContentFile::FolderOf(const fs::path& yamlFile) {
+    for (fs::path folder = yamlFile.parent_path(); folder.has_relative_path(); folder = folder.parent_path())
+        if (folder.filename() == "scenes" || folder.filename() == "templates")
+            return folder.parent_path();
+    return std::nullopt;
+}
+
+EditSession::EditSession(ContentFile file, std::string text) : file(std::move(file)), text(std::move(text)) {
+    const Node root = Node::Parse(this->text, this->file.file.string());
+    if (this->file.isScene) {
+        scene = std::make_shared<SceneFile>();
+        scene->path = this->file.path;
+        scene->root = root;
+    } else {
+        source = std::make_shared<Template>();
+        source->path = this->file.path;
+        source->root = root;
+    }
+    assembly.RecordOrigins(origins);
+    Load(assembly, scene ? scene->root : source->root, this->file.isScene, source.get());
+
+    top = this->file.isScene ? &assembly.Holder() : assembly.Holder().Child(0);
+    if (!this->file.isScene)
+        current = top;
+    Step();
+    atLoad = Snapshot::Take(*top, !this->file.isScene, toolIds);
+}
+
+SceneObject& EditSession::Current() const {
+    if (!current)
+        throw std::invalid_argument("no object to work on: give --on PATH first");
+    return *current;
+}
+
+SceneObject& EditSession::Find(std::string_view path) const {
+    return ReferenceScope{top, top}.FindObject(path, Node::Scalar(std::string(path)));
+}
+
+std::string EditSession::Apply(const struct Step& step) {
+    std::string printed;
+    switch (step.kind) {
+    case Step::Kind::On:
+        On(step.arguments[0]);
+        break;
+    case Step::Kind::Add:
+        Add(step.arguments[0]);
+        break;
+    case Step::Kind::Run:
+        printed = Run(step.arguments[0]);
+        break;
+    case Step::Kind::Call:
+        printed = Call(step.arguments);
+        break;
+    case Step::Kind::Print:
+        printed = Print(step.arguments[0]);
+        break;
+    }
+    Step();
+    return printed;
+}
+
+void EditSession::Step() {
+    top->Visit(Among::All, [](SceneObject& object) {
+        for (Component* component : object.Components())
+            component->OnEditStep();
+    });
+}
+
+void EditSession::On(std::string_view path) {
+    SceneObject& target = Find(path);
+    if (current && &target != current.Get() && !tools.empty()) {
+        // The tools go along with their fields; references among them point at the moved ones.
+        CloneMap moved;
+        std::vector<std::pair<Component*, Component*>> pairs;
+        for (const Ref<Component>& tool : tools) {
+            Component& copy = target.Add(tool->Class().make());
+            moved.copies[tool->Id()] = copy.Id();
+            pairs.emplace_back(tool.Get(), &copy);
+        }
+        tools.clear();
+        for (auto [old, copy] : pairs) {
+            old->Class().CloneFields(static_cast<Entity*>(copy), static_cast<Entity*>(old), moved);
+            old->SetEnabled(false);
+            tools.emplace_back(copy);
+            toolIds.insert(copy->Id());
+        }
+    }
+    current = &target;
+}
+
+Component& EditSession::AddTool(const ClassInfo& info, SceneObject& object) {
+    if (!info.make)
+        throw std::invalid_argument(fmt::format("{} cannot be added to an object", info.name));
+    std::unique_ptr<Component> made = info.make();
+    if (const ClassInfo* companion = made->Companion(); companion && !object.Get(*companion))
+        AddTool(*companion, object);
+
+    Component& added = object.Add(std::move(made));
+    tools.emplace_back(&added);
+    toolIds.insert(added.Id());
+    added.OnReset();
+    return added;
+}
+
+void EditSession::Add(std::string_view yaml) {
+    const Node description = Node::Parse(yaml, "--add");
+    const bool named = description.IsScalar();
+    if (!named && !(description.IsMap() && description.Entries().size() == 1))
+        throw std::invalid_argument(fmt::format("--add takes one component, as 'Class: {{field: value}}', not {}", yaml));
+
+    const Node& fields = named ? Node() : description.Entries()[0];
+    const std::string className = named ? description.Text() : fields.Key();
+    const ClassInfo& info = ClassInfo::Require(className, description);
+    Component& added = AddTool(info, Current());
+    if (!fields.IsEmpty())
+        info.ReadFields(static_cast<Entity*>(&added), fields, {&Current(), top});
+}
+
+std::string EditSession::Run(std::string_view item) {
+    const size_t colon = item.find(':');
+    const std::string_view className = colon == item.npos ? "" : item.substr(0, colon);
+    const std::string name = OperationName(colon == item.npos ? item : item.substr(colon + 1));
+
+    std::vector<std::pair<Component*, const Operation*>> offers;
+    for (Component* component : Current().Components())
+        if (const Operation* operation = FindCommand(component->Class(), name);
+            operation && component->IsEnabled() && (className.empty() || component->Class().name == className))
+            offers.emplace_back(component, operation);
+
+    if (offers.empty())
+        throw std::invalid_argument(fmt::format("no component on \"{}\" offers \"{}\"", Current().name, item));
+    if (offers.size() > 1) {
+        std::vector<std::string> names;
+        for (const auto& offer : offers)
+            names.emplace_back(offer.first->Class().name);
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is offered by {}; write Class:{}", item, Join(names, ", "), item));
+    }
+
+    auto [component, operation] = offers.front();
+    operation->Call(*component, {});
+    return Results(*component);
+}
+
+std::string EditSession::Results(Component& component) const {
+    SceneObjectSelector* selector = dynamic_cast<SceneObjectSelector*>(&component);
+    if (const auto* condition = dynamic_cast<const SelectorCondition*>(&component))
+        selector = condition->targetSelector.Get();
+    if (!selector)
+        return "";
+
+    const ReferenceScope scope{top, top};
+    std::string printed = fmt::format("results: {}\n", selector->results.size());
+    for (const Ref<Component>& result : selector->results)
+        printed += (result ? scope.PathTo(result.Get(), result->Class()) : "none") + "\n";
+    return printed;
+}
+
+std::string EditSession::Call(const std::vector<std::string>& arguments) {
+    const std::string& operation = arguments[0];
+    if (operation == "RenameWithChildCount") {
+        SceneObjectSelector::RenameWithChildCount(Find(arguments[1]));
+    } else if (operation == "SetParent") {
+        SceneObjectSelector::SetParent(Find(arguments[1]).Pose(), &Find(arguments[2]).Pose());
+    } else {
+        SceneObjectSelector* selector = Current().Get<SceneObjectSelector>();
+        if (!selector)
+            throw std::invalid_argument(fmt::format("\"{}\" has no SceneObjectSelector", Current().name));
+        SelectorCondition::CullDuplicateItems(selector->results);
+        return Results(*selector);
+    }
+    return "";
+}
+
+std::string EditSession::Print(std::string_view value) const {
+    const size_t dot = value.find('.');
+    if (dot == value.npos)
+        throw std::invalid_argument(fmt::format("--print takes Class.field, not \"{}\"", value));
+    const ReferenceScope scope{&Current(), top};
+    const ReferenceScope::Member member = scope.FindMember(value, Node::Scalar(std::string(value)));
+    const std::vector<std::string_view> path = Split(member.name, '.');
+    const Field& field = member.owner.Class().RequireField(path[0], Node::Scalar(std::string(value)));
+    if (path.size() > 1)
+        return fmt::format("{}: {}\n", value, field.type->Inspect(field.In(&member.owner), MemberPath(path).subspan(1)));
+    return fmt::format("{}: {}\n", value, field.type->Write(field.In(&member.owner), {&Current(), top}).ToFlowYaml());
+}
+
+const Node* EditSession::DeclaredEntry(const SceneObject& object) const {
+    const auto found = origins.entries.find(object.Id());
+    return found != origins.entries.end() && IsInFile(*found->second) ? found->second : nullptr;
+}
+
+std::string EditSession::PathAtLoad(const SceneObject& ancestor, const SceneObject& object) const {
+    std::vector<std::string> names;
+    for (const SceneObject* each = &object; each != &ancestor; each = each->Parent()) {
+        const Place& place = atLoad.places.at(each->Id());
+        const SceneObject& parent = *each->Parent();
+        const bool unique = std::ranges::count_if(parent.Children(), [&](const SceneObject* sibling) {
+                                return atLoad.places.at(sibling->Id()).name == place.name;
+                            }) == 1;
+        const bool plain = !place.name.empty() && place.name.find_first_of("/#@.") == std::string::npos;
+        names.push_back(unique && plain ? place.name : fmt::format("@{}", place.siblingIndex));
+    }
+    std::ranges::reverse(names);
+    return Join(names, "/");
+}
+
+std::string EditSession::Line(const SceneObject& object) const {
+    for (const SceneObject* each = &object; each; each = each->Parent())
+        if (const Node* entry = DeclaredEntry(*each))
+            return fmt::format("{}:{}", entry->FileName(), entry->Line());
+    return fmt::format("{}:1", file.file.string());
+}
+
+std::string EditSession::Patched() const {
+    const ChangeSet changes = ChangeSet::Compare(atLoad, Snapshot::Take(*top, !file.isScene, toolIds));
+    for (const EntityId id : changes.moved) {
+        const auto& object = *static_cast<SceneObject*>(Entity::WithId(id));
+        throw Refusal(fmt::format("{}: \"{}\" has moved, and the tool does not move objects in a file",
+                                  Line(object), object.name));
+    }
+    if (!changes.added.empty() || !changes.removed.empty())
+        throw Refusal(fmt::format("{}:1: objects were made or removed, and the tool does not write that",
+                                  file.file.string()));
+
+    YamlPatcher patcher(text);
+    std::vector<const Node*> order;
+    std::map<const Node*, Addition> additions;
+    const auto additionFor = [&](const Node& entry) -> Addition& {
+        if (!additions.contains(&entry))
+            order.push_back(&entry);
+        return additions[&entry];
+    };
+
+    std::vector<Value> changed = changes.changed;
+    // A rectangle whose anchor changes takes its pivot along: by default the pivot follows the anchor.
+    for (const Value& value : changes.changed)
+        if (value.key == "anchor" && !origins.values.contains({value.component, "pivot"})) {
+            Value pivot = Snapshot::Take(*top, !file.isScene, toolIds).values.at({value.component, "pivot"});
+            changed.push_back(std::move(pivot));
+        }
+
+    for (const Value& value : changed) {
+        const EntityId owner = value.component == EntityId{} ? value.object : value.component;
+        if (const auto origin = origins.values.find({owner, value.key});
+            origin != origins.values.end() && IsInFile(*origin->second)) {
+            patcher.Replace(*origin->second, value.node);
+            continue;
+        }
+
+        const auto& object = *static_cast<SceneObject*>(Entity::WithId(value.object));
+        const SceneObject* declared = &object;
+        while (declared && !DeclaredEntry(*declared))
+            declared = declared->Parent();
+        if (!declared)
+            throw Refusal(fmt::format("{}: \"{}\" comes from a file that this one includes, which the tool does not "
+                                      "change",
+                                      Line(object), object.name));
+
+        Addition* place = &additionFor(*DeclaredEntry(*declared));
+        if (declared != &object)
+            place = &place->At("edit").At(PathAtLoad(*declared, object));
+
+        if (value.component == EntityId{}) {
+            place->At(value.key).value = value.text;
+            continue;
+        }
+        const auto& component = *static_cast<Component*>(Entity::WithId(value.component));
+        if (&component.Class() == &ClassOf<UiRect>()) {
+            place->At("rect").At(value.key).value = value.text;
+            continue;
+        }
+        std::vector<const Component*> sameClass;
+        std::ranges::copy_if(object.Components(), std::back_inserter(sameClass),
+                             [&](const Component* each) { return each->Class().IsA(component.Class()); });
+        const auto index = std::ranges::find(sameClass, &component) - sameClass.begin();
+        const std::string member = index == 0 ? fmt::format("{}.{}", component.Class().name, value.key)
+                                              : fmt::format("{}#{}.{}", component.Class().name, index, value.key);
+        place->At("set").At(member).value = value.text;
+    }
+
+    for (const Node* entry : order)
+        patcher.Add(*entry, additions.at(entry));
+    return patcher.Result();
+}
+
+void CheckLoads(const ContentFile& file, std::string_view text) {
+    Assembly assembly;
+    const Node root = Node::Parse(text, file.file.string());
+    Template source;
+    source.path = file.path;
+    source.root = root;
+    Load(assembly, root, file.isScene, &source);
+}
+
+} // namespace scenetool
