@@ -29,7 +29,8 @@ void AddFields(Snapshot& snapshot, SceneObject& object, const Component& compone
                 continue;
             Node node = field.type->Write(field.In(&component), scope);
             std::string text = node.ToFlowYaml();
-            snapshot.values[{component.Id(), key}] = {object.Id(), component.Id(), key, std::move(node), std::move(text)};
+            snapshot.values[{component.Id(), key}] = {object.Id(), component.Id(), key, std::move(node),
+                                                      std::move(text)};
         }
 }
 
@@ -40,8 +41,8 @@ Snapshot Snapshot::Take(SceneObject& top, bool topIsObject, const std::set<Entit
     const ReferenceScope scope{&top, &top};
     top.Visit(Among::All, [&](SceneObject& object) {
         if (&object != &top || topIsObject) {
-            const SceneObject& parent = *object.Parent();
-            snapshot.places[object.Id()] = {parent.Id(), object.name, object.SiblingIndex()};
+            const SceneObject* parent = object.Parent();
+            snapshot.places[object.Id()] = {parent ? parent->Id() : EntityId{}, object.name, object.SiblingIndex()};
             AddPlainKeys(snapshot, object);
         }
         for (const Component* component : object.Components().subspan(1))

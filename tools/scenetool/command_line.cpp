@@ -8,7 +8,8 @@
 
 namespace scenetool {
 
-const char* const usage = R"(Runs the edit-time scene tools on one scene or template file, and writes back only what they
+const char* const usage =
+    R"(Runs the edit-time scene tools on one scene or template file, and writes back only what they
 changed: every other byte of the file stays as it was, comments included.
 
 Usage: scenetool FILE [--size WxH] STEP... [--write]

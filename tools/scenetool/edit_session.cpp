@@ -50,8 +50,8 @@ ContentFile ContentFile::Find(std::string_view argument) {
         const fs::path file = fs::weakly_canonical(fs::path(argument));
         const std::optional<fs::path> folder = FolderOf(file);
         if (!folder)
-            throw std::invalid_argument(fmt::format("\"{}\" is not in the scenes or templates of a content folder",
-                                                    argument));
+            throw std::invalid_argument(
+                fmt::format("\"{}\" is not in the scenes or templates of a content folder", argument));
         const fs::path relative = fs::relative(file, *folder).replace_extension();
         found.isScene = *relative.begin() == "scenes";
         found.path = relative.lexically_relative(*relative.begin()).generic_string();
@@ -181,7 +181,8 @@ void EditSession::Add(std::string_view yaml) {
     const Node description = Node::Parse(yaml, "--add");
     const bool named = description.IsScalar();
     if (!named && !(description.IsMap() && description.Entries().size() == 1))
-        throw std::invalid_argument(fmt::format("--add takes one component, as 'Class: {{field: value}}', not {}", yaml));
+        throw std::invalid_argument(
+            fmt::format("--add takes one component, as 'Class: {{field: value}}', not {}", yaml));
 
     const Node& fields = named ? Node() : description.Entries()[0];
     const std::string className = named ? description.Text() : fields.Key();
@@ -256,7 +257,8 @@ std::string EditSession::Print(std::string_view value) const {
     const std::vector<std::string_view> path = Split(member.name, '.');
     const Field& field = member.owner.Class().RequireField(path[0], Node::Scalar(std::string(value)));
     if (path.size() > 1)
-        return fmt::format("{}: {}\n", value, field.type->Inspect(field.In(&member.owner), MemberPath(path).subspan(1)));
+        return fmt::format("{}: {}\n", value,
+                           field.type->Inspect(field.In(&member.owner), MemberPath(path).subspan(1)));
     return fmt::format("{}: {}\n", value, field.type->Write(field.In(&member.owner), {&Current(), top}).ToFlowYaml());
 }
 
@@ -291,12 +293,12 @@ std::string EditSession::Patched() const {
     const ChangeSet changes = ChangeSet::Compare(atLoad, Snapshot::Take(*top, !file.isScene, toolIds));
     for (const EntityId id : changes.moved) {
         const auto& object = *static_cast<SceneObject*>(Entity::WithId(id));
-        throw Refusal(fmt::format("{}: \"{}\" has moved, and the tool does not move objects in a file",
-                                  Line(object), object.name));
+        throw Refusal(fmt::format("{}: \"{}\" has moved, and the tool does not move objects in a file", Line(object),
+                                  object.name));
     }
     if (!changes.added.empty() || !changes.removed.empty())
-        throw Refusal(fmt::format("{}:1: objects were made or removed, and the tool does not write that",
-                                  file.file.string()));
+        throw Refusal(
+            fmt::format("{}:1: objects were made or removed, and the tool does not write that", file.file.string()));
 
     YamlPatcher patcher(text);
     std::vector<const Node*> order;

@@ -41,10 +41,10 @@ std::vector<Line> Compare(const std::vector<std::string_view>& a, const std::vec
     while (i < n || j < m) {
         if (i < n && j < m && a[i] == b[j])
             lines.push_back({' ', a[i], static_cast<int>(i++), static_cast<int>(j++)});
-        else if (j < m && (i == n || at(i, j + 1) >= at(i + 1, j)))
-            lines.push_back({'+', b[j], static_cast<int>(i), static_cast<int>(j++)});
-        else
+        else if (i < n && (j == m || at(i + 1, j) >= at(i, j + 1)))
             lines.push_back({'-', a[i], static_cast<int>(i++), static_cast<int>(j)});
+        else
+            lines.push_back({'+', b[j], static_cast<int>(i), static_cast<int>(j++)});
     }
     return lines;
 }

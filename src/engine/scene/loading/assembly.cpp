@@ -27,7 +27,9 @@ Asset<SceneFile> SceneFile::Read(const std::filesystem::path& file) {
     return scene;
 }
 
-Assembly::Assembly() : holder(&SceneObject::CreateDetached("the scene")) {}
+Assembly::Assembly() : holder(&SceneObject::CreateDetached("the scene")) {
+    holder->holdsAssembly = true;
+}
 
 Assembly::~Assembly() {
     if (holder)

@@ -44,7 +44,8 @@ std::vector<Component*> ComponentsOfClass(const SceneObject& object, const Class
 std::string PathFrom(const SceneObject& top, const SceneObject& object) {
     if (&object == &top)
         return "";
-    const SceneObject& parent = *object.Parent();
+    // An object at the top level of a scene being loaded stands directly under the scene's top.
+    const SceneObject& parent = object.Parent() ? *object.Parent() : top;
     const bool nameServes = parent.FindChild(object.name) == &object && !object.name.empty() &&
                             object.name.find_first_of("/#@.") == std::string::npos;
     return PathFrom(top, parent) + '/' + (nameServes ? object.name : fmt::format("@{}", object.SiblingIndex()));
@@ -61,7 +62,7 @@ SceneObject& ReferenceScope::FindObject(std::string_view path, const Node& where
         if (name == ".." && object == top)
             where.Fail(fmt::format("\"{}\" leads out of its file", path));
         if (name == "..")
-            object = object->Parent();
+            object = object->Parent() ? object->Parent() : top;
         else if (!name.empty() && name != ".")
             object = &Below(*object, name, where);
     }
