@@ -101,6 +101,10 @@ EditSession::EditSession(ContentFile file, std::string text) : file(std::move(fi
     atLoad = Snapshot::Take(*top, !this->file.isScene, toolIds);
 }
 
+Snapshot EditSession::Values() const {
+    return Snapshot::Take(*top, !file.isScene, toolIds);
+}
+
 SceneObject& EditSession::Current() const {
     if (!current)
         throw std::invalid_argument("no object to work on: give --on PATH first");

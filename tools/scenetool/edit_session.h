@@ -32,6 +32,8 @@ public:
     std::string Patched() const;
 
     engine::SceneObject& Top() const { return *top; }
+    /// The values of the file's objects as they are now, without the tools that the steps added.
+    Snapshot Values() const;
     engine::SceneObject& Current() const;
 
 private:
