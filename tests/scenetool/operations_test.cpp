@@ -31,14 +31,14 @@ TEST_F(SceneTool, AddsASelectorWithItsResetAndWritesNothingOfIt) {
 
 TEST_F(SceneTool, SearchesUnderEachRootInTurn) {
     Copy("templates/Bus/car1.yaml");
-    const Outcome wheels =
-        Run({"templates/Bus/car1", "--add", "SceneObjectSelector: {targetTypeName: WheelCollider}", "--run", "SearchType"});
+    const Outcome wheels = Run(
+        {"templates/Bus/car1", "--add", "SceneObjectSelector: {targetTypeName: WheelCollider}", "--run", "SearchType"});
     EXPECT_THAT(wheels.printed, testing::StartsWith("results: 4\n"));
     EXPECT_THAT(Printed(wheels), ElementsAre("/HubFL", "/HubFR", "/HubRL", "/HubRR"));
 
-    const Outcome overlapping = Run({"templates/Bus/car1", "--add",
-                                     "SceneObjectSelector: {targetTypeName: WheelCollider, roots: [/, /HubFL]}", "--run",
-                                     "SearchType", "--call", "CullDuplicateItems"});
+    const Outcome overlapping =
+        Run({"templates/Bus/car1", "--add", "SceneObjectSelector: {targetTypeName: WheelCollider, roots: [/, /HubFL]}",
+             "--run", "SearchType", "--call", "CullDuplicateItems"});
     EXPECT_THAT(Printed(overlapping),
                 ElementsAre("/HubFL", "/HubFR", "/HubRL", "/HubRR", "/HubFL", "/HubFR", "/HubRL", "/HubRR", "/HubFL"));
 
@@ -60,22 +60,35 @@ TEST_F(SceneTool, EachConditionCullsTheRealContent) {
         std::vector<std::string> kept;
     };
     const std::vector<Case> cases{
-        {"templates/Bus/car1", "/", "SelectorComponentCondition: {targetComponentName: BoxCollider, expectComponent: true}",
+        {"templates/Bus/car1",
+         "/",
+         "SelectorComponentCondition: {targetComponentName: BoxCollider, expectComponent: true}",
          {"/Board3/Steps", "/Alight1/Steps", "/Hull", "/ParkCube"}},
         {"templates/Bus/car1", "/", "SelectorTagAndLayerCondition: {expectTags: [Player]}", {"/Hull"}},
-        {"templates/ShowBus/car1", "/", "SelectorMeshFilterCondition: {selfExpectWords: [Wheel]}",
+        {"templates/ShowBus/car1",
+         "/",
+         "SelectorMeshFilterCondition: {selfExpectWords: [Wheel]}",
          {"/Cab/SteeringColumn/SteeringWheel", "/WheelFL", "/WheelFR", "/WheelRL", "/WheelRR"}},
-        {"templates/ShowBus/car1", "/", "SelectorNameCondition: {selfExpectWords: [wheel], selfExceptWords: [steer]}",
+        {"templates/ShowBus/car1",
+         "/",
+         "SelectorNameCondition: {selfExpectWords: [wheel], selfExceptWords: [steer]}",
          {"/WheelFL", "/WheelFR", "/WheelRL", "/WheelRR"}},
-        {"templates/ShowBus/car1", "/", "SelectorNameCondition: {parentKeyWords: [door]}",
+        {"templates/ShowBus/car1",
+         "/",
+         "SelectorNameCondition: {parentKeyWords: [door]}",
          {"/", "/FrontDoor/FrontLeaf", "/BackDoor/BackLeaf"}},
-        {"templates/ShowBus/car1", "/", "SelectorRendererCondition: {expectMaterials: [Vehicles/Glass]}",
+        {"templates/ShowBus/car1",
+         "/",
+         "SelectorRendererCondition: {expectMaterials: [Vehicles/Glass]}",
          {"/", "/FrontDoor/FrontLeaf", "/BackDoor/BackLeaf"}},
-        {"scenes/Garage", "/Canvas", "SelectorImageCondition: {expectSprites: [UI/RoundCream]}",
+        {"scenes/Garage",
+         "/Canvas",
+         "SelectorImageCondition: {expectSprites: [UI/RoundCream]}",
          {"/Canvas/Previous", "/Canvas/Next"}},
     };
     for (const Case& each : cases) {
-        const Outcome outcome = Run({each.file, "--on", each.on, "--add", each.condition, "--run", "Cull Result With Research"});
+        const Outcome outcome =
+            Run({each.file, "--on", each.on, "--add", each.condition, "--run", "Cull Result With Research"});
         EXPECT_EQ(Printed(outcome), each.kept) << each.condition;
         EXPECT_EQ(outcome.after, outcome.before);
     }
@@ -83,23 +96,24 @@ TEST_F(SceneTool, EachConditionCullsTheRealContent) {
 
 TEST_F(SceneTool, CountPassesKeepObjectsByTheirNumberOfRenderers) {
     Copy("templates/ShowBus/car1.yaml");
-    const EditSession loaded(ContentFile::Find("templates/ShowBus/car1"),
-                             Run({"templates/ShowBus/car1"}).before);
+    const EditSession loaded(ContentFile::Find("templates/ShowBus/car1"), Run({"templates/ShowBus/car1"}).before);
     std::vector<std::string> one, several;
     loaded.Top().Visit(Among::All, [&](SceneObject& object) {
         const auto parts = object.GetAll<MeshRenderer>().size();
         if (parts > 0)
-            (parts == 1 ? one : several).push_back(ReferenceScope{&loaded.Top(), &loaded.Top()}.PathTo(&object, ClassOf<SceneObject>()));
+            (parts == 1 ? one : several)
+                .push_back(ReferenceScope{&loaded.Top(), &loaded.Top()}.PathTo(&object, ClassOf<SceneObject>()));
     });
     EXPECT_THAT(several, testing::IsSupersetOf({"/", "/Cab", "/FrontDoor/FrontLeaf", "/BackDoor/BackLeaf"}));
 
-    const Outcome single = Run({"templates/ShowBus/car1", "--add",
-                                "SelectorMeshFilterCondition: {requireSingleSubMesh: true}", "--run",
-                                "Cull Result With Research"});
+    const Outcome single =
+        Run({"templates/ShowBus/car1", "--add", "SelectorMeshFilterCondition: {requireSingleSubMesh: true}", "--run",
+             "Cull Result With Research"});
     EXPECT_EQ(Printed(single), one);
-    const Outcome multi = Run({"templates/ShowBus/car1", "--add",
-                               "SelectorRendererCondition: {requireMultiMatetrial: true, requireSingleMatetrial: false}",
-                               "--run", "Cull Result With Research"});
+    const Outcome multi =
+        Run({"templates/ShowBus/car1", "--add",
+             "SelectorRendererCondition: {requireMultiMatetrial: true, requireSingleMatetrial: false}", "--run",
+             "Cull Result With Research"});
     EXPECT_EQ(Printed(multi), several);
 }
 
@@ -131,8 +145,9 @@ TEST_F(SceneTool, TransformCommandsCullTheWheelsBySide) {
     for (auto [flag, kept] : std::initializer_list<std::pair<std::string_view, std::vector<std::string>>>{
              {"-1", {"/HubFL", "/HubRL"}}, {"1", {"/HubFR", "/HubRR"}}, {"2", {}}}) {
         const std::string condition = fmt::format("SelectorTransformCondition: {{targetValue: 0, flag: {}}}", flag);
-        const Outcome outcome = Run({"templates/Bus/car1", "--add", "SceneObjectSelector: {targetTypeName: WheelCollider}",
-                                     "--add", condition, "--run", "SearchType", "--run", "CullTranformLocalPositionX"});
+        const Outcome outcome =
+            Run({"templates/Bus/car1", "--add", "SceneObjectSelector: {targetTypeName: WheelCollider}", "--add",
+                 condition, "--run", "SearchType", "--run", "CullTranformLocalPositionX"});
         EXPECT_EQ(Printed(outcome).size(), kept.size() + 4) << flag;
         EXPECT_TRUE(std::equal(kept.begin(), kept.end(), Printed(outcome).end() - static_cast<int>(kept.size())));
     }
@@ -148,6 +163,7 @@ components:
   MultiplePrefabsManager: {}
   setrssss: {}
 )");
-    const Outcome outcome = Run({"templates/Test/Marked", "--run", "SelectorEditorFlagCondition:Cull Result With Research"});
+    const Outcome outcome =
+        Run({"templates/Test/Marked", "--run", "SelectorEditorFlagCondition:Cull Result With Research"});
     EXPECT_EQ(outcome.after, outcome.before);
 }

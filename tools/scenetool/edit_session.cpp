@@ -219,7 +219,8 @@ std::string EditSession::Run(std::string_view item) {
 
     auto [component, operation] = offers.front();
     operation->Call(*component, {});
-    return Results(*component);
+    const bool selects = name == "SearchType" || name.starts_with("Cull");
+    return selects ? Results(*component) : "";
 }
 
 std::string EditSession::Results(Component& component) const {
