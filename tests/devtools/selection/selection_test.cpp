@@ -323,3 +323,14 @@ TEST_F(Selection, ResetTakesTheSelectorAndSetsItsClass) {
     names.Reset();
     EXPECT_EQ(selector.targetTypeName, "Transform");
 }
+
+TEST_F(Selection, AConditionOrReplacerInAFileBringsWhatItRequires) {
+    SceneObject& tools = Make("name: Tools\ncomponents: {MaterialReplace: {}}");
+    const std::span<Component* const> components = tools.Components();
+    ASSERT_EQ(components.size(), 4u);
+    EXPECT_EQ(&components[1]->Class(), &ClassOf<SceneObjectSelector>());
+    EXPECT_EQ(&components[2]->Class(), &ClassOf<SelectorRendererCondition>());
+    EXPECT_EQ(&components[3]->Class(), &ClassOf<MaterialReplace>());
+    // A file gives no reset: the references stay as written.
+    EXPECT_FALSE(tools.Get<MaterialReplace>()->selector);
+}
