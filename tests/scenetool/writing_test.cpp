@@ -228,3 +228,39 @@ TEST_F(SceneTool, LeavesEveryFileOfTheGameAsItIsWithoutSteps) {
         }
     EXPECT_GT(files, 100);
 }
+
+TEST_F(SceneTool, MovesAnEntryUnderAnotherKeepingItsPlaceInTheWorld) {
+    WriteContent("scenes/Yard.yaml", R"(# A yard of two sheds.
+- name: A
+  position: [1, 0, 0]
+  children:
+    - name: Crate   # goes to B
+      position: [0, 1, 0]
+      components: {BoxCollider: {}}
+    - {name: Stays}
+- name: B
+  position: [0, 0, 5]
+  children:
+    - {name: Other}
+- {name: C}
+)");
+    const Outcome outcome =
+        Run({"scenes/Yard", "--call", "SetParent", "/A/Crate", "/B", "--call", "SetParent", "/C", "/A"});
+    EXPECT_EQ(outcome.after, R"(# A yard of two sheds.
+- name: A
+  position: [1, 0, 0]
+  children:
+    - {name: Stays}
+    - {name: C, position: [-1, 0, 0]}
+- name: B
+  position: [0, 0, 5]
+  children:
+    - {name: Other}
+    - name: Crate   # goes to B
+      position: [1, 1, -5]
+      components: {BoxCollider: {}}
+)");
+
+    EXPECT_THAT(Refused({"scenes/Yard", "--call", "SetParent", "/C", "/A/Stays"}),
+                testing::HasSubstr("Yard.yaml:8: the tool adds \"children\" only to an entry written as a block"));
+}

@@ -58,7 +58,7 @@ ChangeSet ChangeSet::Compare(const Snapshot& before, const Snapshot& after) {
         const auto old = before.places.find(id);
         if (old == before.places.end())
             changes.added.push_back(id);
-        else if (old->second.parent != place.parent || old->second.siblingIndex != place.siblingIndex)
+        else if (old->second.parent != place.parent)
             changes.moved.push_back(id);
     }
     for (const auto& [id, place] : before.places)

@@ -36,7 +36,7 @@ struct Snapshot {
 /// What differs between two snapshots of one tree, in the order of the tree.
 struct ChangeSet {
     std::vector<Value> changed;
-    /// Objects that have another parent or place among their siblings.
+    /// Objects that have another parent.
     std::vector<engine::EntityId> moved;
     std::vector<engine::EntityId> added;
     std::vector<engine::EntityId> removed;

@@ -295,16 +295,14 @@ std::string EditSession::Line(const SceneObject& object) const {
 }
 
 std::string EditSession::Patched() const {
-    const ChangeSet changes = ChangeSet::Compare(atLoad, Snapshot::Take(*top, !file.isScene, toolIds));
-    for (const EntityId id : changes.moved) {
-        const auto& object = *static_cast<SceneObject*>(Entity::WithId(id));
-        throw Refusal(fmt::format("{}: \"{}\" has moved, and the tool does not move objects in a file", Line(object),
-                                  object.name));
-    }
+    const ChangeSet changes = ChangeSet::Compare(atLoad, Values());
     if (!changes.added.empty() || !changes.removed.empty())
         throw Refusal(
             fmt::format("{}:1: objects were made or removed, and the tool does not write that", file.file.string()));
+    return WriteMoves(WriteValues(changes), changes);
+}
 
+std::string EditSession::WriteValues(const ChangeSet& changes) const {
     YamlPatcher patcher(text);
     std::vector<const Node*> order;
     std::map<const Node*, Addition> additions;
@@ -318,8 +316,7 @@ std::string EditSession::Patched() const {
     // A rectangle whose anchor changes takes its pivot along: by default the pivot follows the anchor.
     for (const Value& value : changes.changed)
         if (value.key == "anchor" && !origins.values.contains({value.component, "pivot"})) {
-            Value pivot = Snapshot::Take(*top, !file.isScene, toolIds).values.at({value.component, "pivot"});
-            changed.push_back(std::move(pivot));
+            changed.push_back(Values().values.at({value.component, "pivot"}));
         }
 
     for (const Value& value : changed) {
@@ -363,6 +360,90 @@ std::string EditSession::Patched() const {
 
     for (const Node* entry : order)
         patcher.Add(*entry, additions.at(entry));
+    return patcher.Result();
+}
+
+namespace {
+
+/// The steps from the document down to a node: the index of an item or of an entry at each level.
+bool FindAddress(const Node& from, const Node* wanted, std::vector<size_t>& address) {
+    if (&from == wanted)
+        return true;
+    const std::span<const Node> children = from.IsList()  ? from.Items()
+                                           : from.IsMap() ? from.Entries()
+                                                          : std::span<const Node>();
+    for (size_t index = 0; index < children.size(); ++index) {
+        address.push_back(index);
+        if (FindAddress(children[index], wanted, address))
+            return true;
+        address.pop_back();
+    }
+    return false;
+}
+
+const Node& AtAddress(const Node& from, std::span<const size_t> address) {
+    if (address.empty())
+        return from;
+    const std::span<const Node> children = from.IsList() ? from.Items() : from.Entries();
+    return AtAddress(children[address.front()], address.subspan(1));
+}
+
+/// The text of an entry, with its later lines no longer indented by its own column.
+std::string EntryText(std::string_view text, const Node& entry) {
+    const std::string_view body = text.substr(entry.Place().begin, entry.Place().end - entry.Place().begin);
+    const std::string indent = "\n" + std::string(entry.Place().column, ' ');
+    std::string unindented;
+    for (size_t at = 0; at < body.size(); ++at) {
+        if (body.compare(at, indent.size(), indent) == 0) {
+            unindented += '\n';
+            at += indent.size() - 1;
+        } else {
+            unindented += body[at];
+        }
+    }
+    return unindented;
+}
+
+} // namespace
+
+std::string EditSession::WriteMoves(const std::string& written, const ChangeSet& changes) const {
+    if (changes.moved.empty())
+        return written;
+
+    const Node& originalRoot = scene ? scene->root : source->root;
+    const Node root = Node::Parse(written, file.file.string());
+    const auto addressOf = [&](const Node* entry) {
+        std::vector<size_t> address;
+        FindAddress(originalRoot, entry, address);
+        return address;
+    };
+
+    YamlPatcher patcher(written);
+    for (const EntityId id : changes.moved) {
+        const auto& object = *static_cast<SceneObject*>(Entity::WithId(id));
+        const Node* entry = DeclaredEntry(object);
+        const SceneObject* parent = object.Parent();
+        const bool toTop = parent == nullptr || (!file.isScene && parent == top);
+        const Node* parentEntry = toTop ? nullptr : parent ? DeclaredEntry(*parent) : nullptr;
+        if (!entry || entry == &originalRoot || (!toTop && !parentEntry))
+            throw Refusal(
+                fmt::format("{}: \"{}\" has moved, and the tool moves only the objects that this file declares "
+                            "under others that it declares",
+                            Line(object), object.name));
+
+        const Node& moving = AtAddress(root, addressOf(entry));
+        patcher.Cut(moving);
+        const std::string item = EntryText(written, moving);
+        if (toTop && file.isScene) {
+            patcher.Append(root, item);
+            continue;
+        }
+        const Node& target = toTop ? root : AtAddress(root, addressOf(parentEntry));
+        if (const Node* children = target.IsMap() ? target.Find("children") : nullptr)
+            patcher.Append(*children, item);
+        else
+            patcher.AddList(target, "children", item);
+    }
     return patcher.Result();
 }
 

@@ -54,6 +54,10 @@ private:
     /// The path from an ancestor to the object, by the names they had at load.
     std::string PathAtLoad(const engine::SceneObject& ancestor, const engine::SceneObject& object) const;
     std::string Line(const engine::SceneObject& object) const;
+    /// The first half of writing: every value, each where it was written or in the entry nearest to its object.
+    std::string WriteValues(const ChangeSet& changes) const;
+    /// The second half, on the text that the first gave: each moved entry goes to the end of its new parent's children.
+    std::string WriteMoves(const std::string& written, const ChangeSet& changes) const;
 
     ContentFile file;
     std::string text;

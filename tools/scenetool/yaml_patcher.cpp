@@ -133,18 +133,32 @@ void YamlPatcher::Insert(const Node& map, const std::vector<const std::pair<std:
 void YamlPatcher::Cut(const Node& item) {
     size_t begin = original.rfind('\n', item.Place().begin);
     begin = begin == std::string::npos ? 0 : begin;
+    const std::string_view lead = std::string_view(original).substr(begin, item.Place().begin - begin);
+    if (lead.find_first_not_of("\n\r -") != std::string_view::npos || lead.find('-') == std::string_view::npos)
+        Refuse(item, "the tool moves only an entry that stands on lines of its own in a block list");
     edits.push_back({begin, LineEnd(item.Place().end), ""});
 }
 
+std::string YamlPatcher::Item(std::string_view indent, std::string_view itemText) {
+    std::string text = fmt::format("\n{}- ", indent);
+    for (const char each : itemText)
+        text += each == '\n' ? fmt::format("\n{}  ", indent) : std::string(1, each);
+    return text;
+}
+
 void YamlPatcher::Append(const Node& list, std::string_view itemText) {
-    if (IsFlow(original, list) || list.Items().empty())
+    if (!list.IsList() || IsFlow(original, list) || list.Items().empty())
         Refuse(list, "the tool adds only to a list written as a block");
     const size_t at = LineEnd(list.Place().end);
-    const std::string indent(list.Place().column, ' ');
-    std::string text = "\n" + indent + "- ";
-    for (const char each : itemText)
-        text += each == '\n' ? "\n" + indent + "  " : std::string(1, each);
-    edits.push_back({at, at, text});
+    edits.push_back({at, at, Item(std::string(list.Place().column, ' '), itemText)});
+}
+
+void YamlPatcher::AddList(const Node& map, std::string_view key, std::string_view itemText) {
+    if (!map.IsMap() || IsFlow(original, map))
+        Refuse(map, fmt::format("the tool adds \"{}\" only to an entry written as a block", key));
+    const std::string indent(map.Place().column, ' ');
+    const size_t at = LineEnd(map.Place().end);
+    edits.push_back({at, at, fmt::format("\n{}{}:{}", indent, key, Item(indent + "  ", itemText))});
 }
 
 size_t YamlPatcher::LineEnd(size_t at) const {

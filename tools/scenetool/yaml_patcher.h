@@ -37,6 +37,8 @@ public:
     void Cut(const engine::Node& item);
     /// Adds an item, written as `- ` and the text, at the end of a block list.
     void Append(const engine::Node& list, std::string_view itemText);
+    /// Adds a key to a block map whose value is a block list of one item.
+    void AddList(const engine::Node& map, std::string_view key, std::string_view itemText);
 
     std::string Result() const;
 
@@ -49,6 +51,8 @@ private:
 
     void Insert(const engine::Node& map, const std::vector<const std::pair<std::string, Addition>*>& entries);
     std::string Written(const engine::Node& old, const engine::Node& value) const;
+    /// The item's lines, each later one indented to stand under the first.
+    static std::string Item(std::string_view indent, std::string_view itemText);
     /// The end of the line on which that place stands, before its line break.
     size_t LineEnd(size_t at) const;
     [[noreturn]] static void Refuse(const engine::Node& where, std::string_view problem);
