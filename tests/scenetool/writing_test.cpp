@@ -264,3 +264,28 @@ TEST_F(SceneTool, MovesAnEntryUnderAnotherKeepingItsPlaceInTheWorld) {
     EXPECT_THAT(Refused({"scenes/Yard", "--call", "SetParent", "/C", "/A/Stays"}),
                 testing::HasSubstr("Yard.yaml:8: the tool adds \"children\" only to an entry written as a block"));
 }
+
+TEST_F(SceneTool, SwapsAnEntryForATemplateInItsPlace) {
+    Copy("scenes/Garage.yaml");
+    const Outcome outcome =
+        Run({"scenes/Garage", "--on", "/Canvas/Previous", "--add",
+             "SceneObjectPrefabReplace: {targetPrefab: UI/IconButton}", "--run", "ReplaceWithPrefab"});
+    const std::vector<std::string> added = ChangedLines(outcome);
+    ASSERT_FALSE(added.empty());
+    EXPECT_EQ(added.back(),
+              "+    - {name: Previous, from: UI/IconButton, rect: {anchor: [0, 0.5, 0, 0.5], pivot: [0, 0.5], "
+              "position: [14, 4], size: [64, 64]}}");
+    EXPECT_EQ(std::ranges::count_if(added, [](const std::string& line) { return line.starts_with('+'); }), 1);
+
+    const auto previous = [](const EditSession& session) -> SceneObject& {
+        return *session.Top().FindChild("Canvas/Previous");
+    };
+    const EditSession before(ContentFile::Find("scenes/Garage"), outcome.before);
+    const EditSession after(ContentFile::Find("scenes/Garage"), outcome.after);
+    EXPECT_EQ(previous(after).SiblingIndex(), previous(before).SiblingIndex());
+    EXPECT_EQ(previous(after).Get<UiRect>()->Bounds(), previous(before).Get<UiRect>()->Bounds());
+    const Field& leftButton = *ClassInfo::Named("Garage")->FindField("leftButton");
+    const auto* garage = after.Top().FindChild("Garage")->Get(*ClassInfo::Named("Garage"));
+    EXPECT_EQ(leftButton.type->Write(leftButton.In(garage), {&after.Top(), &after.Top()}).ToFlowYaml(),
+              "/Canvas/Previous");
+}

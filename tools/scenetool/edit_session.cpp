@@ -1,5 +1,6 @@
 #include "scenetool/edit_session.h"
 
+#include "devtools/layout/scene_object_prefab_list.h"
 #include "devtools/selection/selector_condition.h"
 #include "engine/core/text.h"
 #include "engine/ui/ui_rect.h"
@@ -197,6 +198,10 @@ void EditSession::Add(std::string_view yaml) {
 }
 
 std::string EditSession::Run(std::string_view item) {
+    if (OperationName(item) == "ReplaceWithPrefab") {
+        ReplaceWithPrefab();
+        return "";
+    }
     const size_t colon = item.find(':');
     const std::string_view className = colon == item.npos ? "" : item.substr(0, colon);
     const std::string name = OperationName(colon == item.npos ? item : item.substr(colon + 1));
@@ -221,6 +226,71 @@ std::string EditSession::Run(std::string_view item) {
     operation->Call(*component, {});
     const bool selects = name == "SearchType" || name.starts_with("Cull");
     return selects ? Results(*component) : "";
+}
+
+void EditSession::ReplaceWithPrefab() {
+    const auto* replace = Current().Get<SceneObjectPrefabReplace>();
+    if (!replace)
+        throw std::invalid_argument(fmt::format("\"{}\" has no SceneObjectPrefabReplace", Current().name));
+
+    std::vector<Ref<SceneObject>> targets;
+    if (const auto* selector = Current().Get<SceneObjectSelector>(); selector && !selector->results.empty())
+        for (const Ref<Component>& result : selector->results)
+            targets.emplace_back(result ? &result->Object() : nullptr);
+    else
+        targets.emplace_back(&Current());
+
+    const bool usePrefabName = replace->usePrefabName;
+    const bool ignoreLocalScale = replace->ignoreLocalScale;
+    for (const Ref<SceneObject>& target : targets) {
+        if (!target)
+            continue;
+        const Node* entry = DeclaredEntry(*target);
+        if (!entry || target.Get() == top)
+            throw Refusal(fmt::format("{}: \"{}\" is not an entry of this file, so the tool cannot swap it",
+                                      Line(*target), target->name));
+        const Asset<Template> prefab = replace->PrefabFor(*target);
+        if (!prefab)
+            throw std::invalid_argument(fmt::format("no template replaces \"{}\"", target->name));
+
+        Assembly& instance = *instances.emplace_back(std::make_unique<Assembly>());
+        instance.AddInstance(*prefab);
+        instance.SetFields();
+        instance.Edit();
+        SceneObject& made = *instance.Holder().Child(0);
+
+        SceneObject* parent = target->Parent() ? target->Parent() : top;
+        const int index = target->SiblingIndex();
+        made.SetParent(parent, Keep::Local);
+        SceneObjectPrefabReplace::CopyTransformInfo(target->Pose(), made.Pose(), usePrefabName, ignoreLocalScale);
+        made.SetParent(parent, Keep::Local);
+        made.SetSiblingIndex(index);
+        target->SetParent(&removed.Holder(), Keep::Local);
+        swaps.push_back({entry, &made, prefab->path, usePrefabName});
+    }
+    if (current && !top->Contains(*current))
+        current = nullptr;
+    RepointReferences();
+}
+
+void EditSession::RepointReferences() {
+    for (const auto& [key, before] : atLoad.values) {
+        auto* component = static_cast<Component*>(Entity::WithId(before.component));
+        if (!component || !top->Contains(component->Object()))
+            continue;
+        const Field& field = *component->Class().FindField(before.key);
+        const ReferenceScope scope{&component->Object(), top};
+        const Node now = field.type->Write(field.In(component), scope);
+        if (now.ToFlowYaml() == before.text)
+            continue;
+        try {
+            field.type->Read(field.In(component), before.node, scope);
+            if (field.type->Write(field.In(component), scope).ToFlowYaml() != before.text)
+                field.type->Read(field.In(component), now, scope);
+        } catch (const ContentError&) {
+            field.type->Read(field.In(component), now, scope);
+        }
+    }
 }
 
 std::string EditSession::Results(Component& component) const {
@@ -295,7 +365,18 @@ std::string EditSession::Line(const SceneObject& object) const {
 }
 
 std::string EditSession::Patched() const {
-    const ChangeSet changes = ChangeSet::Compare(atLoad, Values());
+    ChangeSet changes = ChangeSet::Compare(atLoad, Values());
+    // What a swap brought in and took out is written as the swapped entry.
+    for (const Swap& swap : swaps) {
+        std::erase_if(changes.added, [&](EntityId id) {
+            const Entity* added = Entity::WithId(id);
+            return swap.replacement && swap.replacement->Contains(*static_cast<const SceneObject*>(added));
+        });
+    }
+    std::erase_if(changes.removed, [&](EntityId id) {
+        const Entity* gone = Entity::WithId(id);
+        return gone && removed.Holder().Contains(*static_cast<const SceneObject*>(gone));
+    });
     if (!changes.added.empty() || !changes.removed.empty())
         throw Refusal(
             fmt::format("{}:1: objects were made or removed, and the tool does not write that", file.file.string()));
@@ -304,6 +385,8 @@ std::string EditSession::Patched() const {
 
 std::string EditSession::WriteValues(const ChangeSet& changes) const {
     YamlPatcher patcher(text);
+    for (const Swap& swap : swaps)
+        patcher.Replace(*swap.entry, SwappedEntry(swap));
     std::vector<const Node*> order;
     std::map<const Node*, Addition> additions;
     const auto additionFor = [&](const Node& entry) -> Addition& {
@@ -361,6 +444,31 @@ std::string EditSession::WriteValues(const ChangeSet& changes) const {
     for (const Node* entry : order)
         patcher.Add(*entry, additions.at(entry));
     return patcher.Result();
+}
+
+Node EditSession::SwappedEntry(const Swap& swap) const {
+    const SceneObject& made = *swap.replacement;
+    Node entry = Node::Map();
+    if (!swap.usePrefabName)
+        entry.Set("name", WriteValue(made.name));
+    entry.Set("from", WriteValue(swap.templatePath));
+
+    const Transform& pose = made.Pose();
+    if (const auto* rect = made.Get<UiRect>()) {
+        Node placement = Node::Map();
+        placement.Set("anchor", WriteValue(rect->GetAnchor()));
+        placement.Set("pivot", WriteValue(rect->Pivot()));
+        placement.Set("position", WriteValue(rect->Position()));
+        placement.Set("size", WriteValue(rect->SizeOverAnchor()));
+        entry.Set("rect", std::move(placement));
+    } else if (pose.LocalPosition() != Vec3(0)) {
+        entry.Set("position", WriteValue(pose.LocalPosition()));
+    }
+    if (pose.LocalRotation() != noRotation)
+        entry.Set("angles", WriteValue(pose.LocalAngles()));
+    if (pose.LocalScale() != Vec3(1))
+        entry.Set("scale", WriteValue(pose.LocalScale()));
+    return entry;
 }
 
 namespace {

@@ -48,6 +48,11 @@ private:
     engine::SceneObject& Find(std::string_view path) const;
     engine::Component& AddTool(const engine::ClassInfo& info, engine::SceneObject& object);
     std::string Results(engine::Component& component) const;
+    /// The editor's script of SceneObjectPrefabReplace: swaps each result of the selector there, or else the object
+    /// itself, for an instance of the template, with the old one's placement.
+    void ReplaceWithPrefab();
+    /// References that pointed at a swapped object read their paths again, so that they find its replacement.
+    void RepointReferences();
     bool IsInFile(const engine::Node& node) const { return node.FileName() == file.file.string(); }
     /// The entry of this file that declared the object; none for one that a template brought.
     const engine::Node* DeclaredEntry(const engine::SceneObject& object) const;
@@ -67,7 +72,20 @@ private:
     engine::Assembly assembly;
     engine::SceneObject* top = nullptr;
     engine::Ref<engine::SceneObject> current;
+    /// An object that ReplaceWithPrefab swapped for a new one, and the template of that one.
+    struct Swap {
+        const engine::Node* entry;
+        engine::Ref<engine::SceneObject> replacement;
+        std::string templatePath;
+        bool usePrefabName;
+    };
+
+    engine::Node SwappedEntry(const Swap& swap) const;
+
     std::vector<engine::Ref<engine::Component>> tools;
+    std::vector<std::unique_ptr<engine::Assembly>> instances;
+    engine::Assembly removed;
+    std::vector<Swap> swaps;
     std::set<engine::EntityId> toolIds;
     Snapshot atLoad;
 };
