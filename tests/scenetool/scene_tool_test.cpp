@@ -9,14 +9,10 @@
 using namespace engine;
 using namespace scenetool;
 
-namespace {
-
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
-
-} // namespace
 
 SceneTool::SceneTool() {
     Input::SetScreenSize({1280, 720});

@@ -3,21 +3,10 @@
 #include "scene_tool_test.h"
 #include "scenetool/yaml_patcher.h"
 
-#include <fstream>
-
 using namespace engine;
 using namespace scenetool;
 using testing::ElementsAre;
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-} // namespace
 
 TEST_F(SceneTool, ReplaceAddsThreeOverridesAndASecondRunNone) {
     Copy("templates/ShowBus/car1.yaml");
