@@ -403,6 +403,10 @@ std::string EditSession::WriteValues(const ChangeSet& changes) const {
         }
 
     for (const Value& value : changed) {
+        const auto& object = *static_cast<SceneObject*>(Entity::WithId(value.object));
+        // A rectangle places its object, so its own position is what is written.
+        if (value.component == EntityId{} && value.key == "position" && object.Get<UiRect>())
+            continue;
         const EntityId owner = value.component == EntityId{} ? value.object : value.component;
         if (const auto origin = origins.values.find({owner, value.key});
             origin != origins.values.end() && IsInFile(*origin->second)) {
@@ -410,7 +414,6 @@ std::string EditSession::WriteValues(const ChangeSet& changes) const {
             continue;
         }
 
-        const auto& object = *static_cast<SceneObject*>(Entity::WithId(value.object));
         const SceneObject* declared = &object;
         while (declared && !DeclaredEntry(*declared))
             declared = declared->Parent();
