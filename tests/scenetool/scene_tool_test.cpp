@@ -54,7 +54,8 @@ std::string SceneTool::Refused(std::vector<std::string_view> arguments) {
 
 std::vector<std::string> SceneTool::ChangedLines(const Outcome& outcome) {
     std::vector<std::string> lines;
-    for (const std::string_view line : Split(UnifiedDiff(outcome.before, outcome.after, "file"), '\n'))
+    const std::string diff = UnifiedDiff(outcome.before, outcome.after, "file");
+    for (const std::string_view line : Split(diff, '\n'))
         if ((line.starts_with('+') || line.starts_with('-')) && !line.starts_with("+++") && !line.starts_with("---"))
             lines.emplace_back(line);
     return lines;

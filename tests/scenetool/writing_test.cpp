@@ -43,7 +43,7 @@ TEST_F(SceneTool, MovingWithoutTheChildrenWritesTwoEdits) {
         Run({"templates/Bus/car1", "--on", "/Alight1", "--add", "AnchorLocalPosition: {anchorValue: [1, 0, 1]}",
              "--run", "SetToAnchorPositionWithoutChangeChildren"});
     const std::vector<std::string> lines = ChangedLines(outcome);
-    ASSERT_EQ(lines.size(), 2u) << outcome.after;
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
     EXPECT_THAT(lines[0], testing::MatchesRegex(R"(\+  Alight1: \{position: \[0\.2299*[0-9]*, 0, -3\.3\]\})"));
     EXPECT_THAT(lines[1], testing::StartsWith("+  Alight1/Steps: {position: ["));
 
@@ -264,7 +264,8 @@ TEST_F(SceneTool, SwapsAnEntryForATemplateInItsPlace) {
     EXPECT_EQ(added.back(),
               "+    - {name: Previous, from: UI/IconButton, rect: {anchor: [0, 0.5, 0, 0.5], pivot: [0, 0.5], "
               "position: [14, 4], size: [64, 64]}}");
-    EXPECT_EQ(std::ranges::count_if(added, [](const std::string& line) { return line.starts_with('+'); }), 1);
+    EXPECT_EQ(std::ranges::count_if(added, [](const std::string& line) { return line.starts_with('+'); }), 1)
+        << testing::PrintToString(added);
 
     const auto previous = [](const EditSession& session) -> SceneObject& {
         return *session.Top().FindChild("Canvas/Previous");
@@ -277,4 +278,19 @@ TEST_F(SceneTool, SwapsAnEntryForATemplateInItsPlace) {
     const auto* garage = after.Top().FindChild("Garage")->Get(*ClassInfo::Named("Garage"));
     EXPECT_EQ(leftButton.type->Write(leftButton.In(garage), {&after.Top(), &after.Top()}).ToFlowYaml(),
               "/Canvas/Previous");
+}
+
+TEST_F(SceneTool, MovesAGarageHeadingAndRewritesThePathsToIt) {
+    Copy("scenes/Garage.yaml");
+    const Outcome outcome = Run({"scenes/Garage", "--call", "SetParent", "/Canvas/Heading", "/Canvas/Stats"});
+    const std::vector<std::string> lines = ChangedLines(outcome);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"-      name: Heading/Name", "+      name: /Canvas/Stats/Heading/Name",
+                                              "-    - name: Heading", "+        - name: Heading"}));
+    EXPECT_EQ(outcome.after.find("\n\n\n"), std::string::npos);
+
+    const EditSession before(ContentFile::Find("scenes/Garage"), outcome.before);
+    const EditSession after(ContentFile::Find("scenes/Garage"), outcome.after);
+    const Vec3 was = before.Top().FindChild("Canvas/Heading/Kind")->Pose().Position();
+    const Vec3 is = after.Top().FindChild("Canvas/Stats/Heading/Kind")->Pose().Position();
+    EXPECT_LT(glm::distance(was, is), 0.01f);
 }

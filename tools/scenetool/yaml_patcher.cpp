@@ -136,7 +136,13 @@ void YamlPatcher::Cut(const Node& item) {
     const std::string_view lead = std::string_view(original).substr(begin, item.Place().begin - begin);
     if (lead.find_first_not_of("\n\r -") != std::string_view::npos || lead.find('-') == std::string_view::npos)
         Refuse(item, "the tool moves only an entry that stands on lines of its own in a block list");
-    edits.push_back({begin, LineEnd(item.Place().end), ""});
+    size_t end = LineEnd(item.Place().end);
+    // Between two blank lines, one of them goes too.
+    const bool blankBefore = begin > 0 && original[begin - 1] == '\n';
+    const bool blankAfter = end + 1 < original.size() && original[end] == '\n' && original[end + 1] == '\n';
+    if (blankBefore && blankAfter)
+        ++end;
+    edits.push_back({begin, end, ""});
 }
 
 std::string YamlPatcher::Item(std::string_view indent, std::string_view itemText) {
