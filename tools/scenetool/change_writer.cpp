@@ -28,8 +28,10 @@ std::string ChangeWriter::PathAtLoad(const SceneObject& ancestor, const SceneObj
     for (const SceneObject* each = &object; each != &ancestor; each = each->Parent()) {
         const Place& place = atLoad.places.at(each->Id());
         const SceneObject& parent = *each->Parent();
+        // Among the siblings that the file made; one that a step brought in stands nowhere in it.
         const bool unique = std::ranges::count_if(parent.Children(), [&](const SceneObject* sibling) {
-                                return atLoad.places.at(sibling->Id()).name == place.name;
+                                const auto loaded = atLoad.places.find(sibling->Id());
+                                return loaded != atLoad.places.end() && loaded->second.name == place.name;
                             }) == 1;
         const bool plain = !place.name.empty() && place.name.find_first_of("/#@.") == std::string::npos;
         names.push_back(unique && plain ? place.name : fmt::format("@{}", place.siblingIndex));

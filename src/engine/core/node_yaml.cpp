@@ -139,6 +139,8 @@ private:
             node.place.end = begin;
         else if (first == '"' || first == '\'')
             node.place.end = ClosingQuote(begin) + 1;
+        else if ((first == '|' || first == '>') && !inFlow)
+            node.place.end = BlockScalarEnd(begin);
         else
             node.place.end = PlainEnd(begin, inFlow);
     }
@@ -169,6 +171,24 @@ private:
         }
         return source.size() - 1;
     }
+
+    /// A literal or folded text takes the lines below that are indented more than the line of its indicator.
+    size_t BlockScalarEnd(size_t at) const {
+        const size_t lineStart = source.rfind('\n', at) == std::string_view::npos ? 0 : source.rfind('\n', at) + 1;
+        const size_t indent = source.find_first_not_of(' ', lineStart) - lineStart;
+        size_t end = LineEnd(at);
+        for (size_t next = end + 1; next < source.size(); next = LineEnd(next) + 1) {
+            const size_t text = std::min(source.find_first_not_of(' ', next), source.size());
+            if (text >= LineEnd(next))
+                continue; // a blank line belongs to the text only when more of it follows
+            if (text - next <= indent)
+                break;
+            end = LineEnd(next);
+        }
+        return end;
+    }
+
+    size_t LineEnd(size_t at) const { return std::min(source.find('\n', at), source.size()); }
 
     /// A plain scalar stops at the line's end or a comment, and inside brackets also at a comma or a bracket.
     size_t PlainEnd(size_t at, bool inFlow) const {

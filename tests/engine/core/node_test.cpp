@@ -32,6 +32,14 @@ TEST(NodePlaces, CoverEachValueExactlyInBlockAndFlowStyle) {
     EXPECT_EQ(TextOf(yaml, root["empty"]), "");
 }
 
+TEST(NodePlaces, TakeTheLinesOfALiteralText) {
+    constexpr std::string_view yaml = "a:\n  text: |\n    one\n\n    two\n  next: 1\n";
+    const Node root = Node::Parse(yaml, "literal.yaml");
+    EXPECT_EQ(root["a"]["text"].Text(), "one\n\ntwo\n");
+    EXPECT_EQ(TextOf(yaml, root["a"]["text"]), "|\n    one\n\n    two");
+    EXPECT_EQ(TextOf(yaml, root["a"]["next"]), "1");
+}
+
 TEST(NodePlaces, MarkWhatAnAnchorShares) {
     const Node root = Node::Parse("a: &wheel {radius: 0.46}\nb: *wheel\nc: {radius: 1}\n", "shared.yaml");
 
