@@ -4,15 +4,8 @@
 #include "scenetool/unified_diff.h"
 #include "scenetool/yaml_patcher.h"
 
-#include <fstream>
-
 using namespace engine;
 using namespace scenetool;
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 SceneTool::SceneTool() {
     Input::SetScreenSize({1280, 720});

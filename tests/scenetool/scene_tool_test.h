@@ -3,9 +3,6 @@
 #include "scenetool/edit_session.h"
 #include "support/engine_test.h"
 
-/// The bytes of a file, as they are.
-std::string ReadText(const std::filesystem::path& file);
-
 /// Runs the scene tool's steps on copies of the game's content files, in the test's own content folder.
 class SceneTool : public EngineTest {
 public:

@@ -294,3 +294,30 @@ TEST_F(SceneTool, MovesAGarageHeadingAndRewritesThePathsToIt) {
     const Vec3 is = after.Top().FindChild("Canvas/Stats/Heading/Kind")->Pose().Position();
     EXPECT_LT(glm::distance(was, is), 0.01f);
 }
+
+TEST_F(SceneTool, ChangesWhatAnIncludedSceneFileWroteInThatFile) {
+    WriteContent("scenes/Shed.yaml", "- include: Shed/parts\n- {name: Tools}\n");
+    WriteContent("scenes/Shed/parts.yaml",
+                 "# The parts.\n- name: Door\n  position: [1, 2, 3]   # ajar\n- {name: Window}\n");
+    const std::vector<std::string_view> lower{"scenes/Shed",
+                                              "--on",
+                                              "/Door",
+                                              "--add",
+                                              "AnchorLocalPosition: {anchorValue: [1, 0, 1]}",
+                                              "--run",
+                                              "SetToAnchorPositionWithoutChangeChildren",
+                                              "--on",
+                                              "/Window",
+                                              "--run",
+                                              "SetToTargetPositionWithoutChangeChildren"};
+    const Options options = ReadCommandLine(lower);
+    EditSession session(ContentFile::Find("scenes/Shed"), ReadText(ContentFile::Find("scenes/Shed").file));
+    for (const Step& step : options.steps)
+        session.Apply(step);
+
+    const std::map<std::string, std::string> files = session.PatchedFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_THAT(files.begin()->first, testing::EndsWith("scenes/Shed/parts.yaml"));
+    EXPECT_EQ(files.begin()->second,
+              "# The parts.\n- name: Door\n  position: [1, 0, 3]   # ajar\n- {name: Window, position: [1, 0, 3]}\n");
+}

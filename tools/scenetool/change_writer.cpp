@@ -5,22 +5,45 @@
 #include "scenetool/yaml_patcher.h"
 
 #include <fmt/format.h>
+#include <fstream>
 
 using namespace engine;
 
 namespace scenetool {
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 ChangeWriter::ChangeWriter(const ContentFile& file, const std::string& text, const Node& root, const Origins& origins,
                            const Snapshot& atLoad, const SceneObject& top)
     : file(file), text(text), root(root), origins(origins), atLoad(atLoad), top(&top) {}
 
-std::string ChangeWriter::Write(const ChangeSet& changes, const Snapshot& now, const std::vector<Swap>& swaps) const {
-    return WriteMoves(WriteValues(changes, now, swaps), changes);
+std::map<std::string, std::string> ChangeWriter::Write(const ChangeSet& changes, const Snapshot& now,
+                                                       const std::vector<Swap>& swaps) const {
+    std::map<std::string, std::string> written = WriteValues(changes, now, swaps);
+    const auto own = written.find(file.file.string());
+    const std::string moved = WriteMoves(own != written.end() ? own->second : text, changes);
+    written[file.file.string()] = moved;
+    std::erase_if(written, [&](const auto& each) {
+        return each.second == (each.first == file.file.string() ? text : ReadText(each.first));
+    });
+    return written;
+}
+
+bool ChangeWriter::IsEditable(const Node& node) const {
+    if (IsInFile(node))
+        return true;
+    // A scene's included parts are scene files too, and what they write is changed where it stands.
+    const std::optional<std::filesystem::path> folder = ContentFile::FolderOf(node.FileName());
+    return file.isScene && folder &&
+           *std::filesystem::path(node.FileName()).lexically_relative(*folder).begin() == "scenes";
 }
 
 const Node* ChangeWriter::DeclaredEntry(const SceneObject& object) const {
     const auto found = origins.entries.find(object.Id());
-    return found != origins.entries.end() && IsInFile(*found->second) ? found->second : nullptr;
+    return found != origins.entries.end() && IsEditable(*found->second) ? found->second : nullptr;
 }
 
 std::string ChangeWriter::PathAtLoad(const SceneObject& ancestor, const SceneObject& object) const {
@@ -47,11 +70,17 @@ std::string ChangeWriter::Line(const SceneObject& object) const {
     return fmt::format("{}:1", file.file.string());
 }
 
-std::string ChangeWriter::WriteValues(const ChangeSet& changes, const Snapshot& now,
-                                      const std::vector<Swap>& swaps) const {
-    YamlPatcher patcher(text);
+std::map<std::string, std::string> ChangeWriter::WriteValues(const ChangeSet& changes, const Snapshot& now,
+                                                             const std::vector<Swap>& swaps) const {
+    std::map<std::string, YamlPatcher> patchers;
+    const auto patcherFor = [&](const Node& node) -> YamlPatcher& {
+        const std::string& name = node.FileName();
+        if (!patchers.contains(name))
+            patchers.emplace(name, YamlPatcher(IsInFile(node) ? text : ReadText(name)));
+        return patchers.at(name);
+    };
     for (const Swap& swap : swaps)
-        patcher.Replace(*swap.entry, SwappedEntry(swap));
+        patcherFor(*swap.entry).Replace(*swap.entry, SwappedEntry(swap));
     std::vector<const Node*> order;
     std::map<const Node*, Addition> additions;
     const auto additionFor = [&](const Node& entry) -> Addition& {
@@ -74,8 +103,8 @@ std::string ChangeWriter::WriteValues(const ChangeSet& changes, const Snapshot& 
             continue;
         const EntityId owner = value.component == EntityId{} ? value.object : value.component;
         if (const auto origin = origins.values.find({owner, value.key});
-            origin != origins.values.end() && IsInFile(*origin->second)) {
-            patcher.Replace(*origin->second, value.node);
+            origin != origins.values.end() && IsEditable(*origin->second)) {
+            patcherFor(*origin->second).Replace(*origin->second, value.node);
             continue;
         }
 
@@ -110,8 +139,12 @@ std::string ChangeWriter::WriteValues(const ChangeSet& changes, const Snapshot& 
     }
 
     for (const Node* entry : order)
-        patcher.Add(*entry, additions.at(entry));
-    return patcher.Result();
+        patcherFor(*entry).Add(*entry, additions.at(entry));
+
+    std::map<std::string, std::string> written;
+    for (const auto& [name, patcher] : patchers)
+        written[name] = patcher.Result();
+    return written;
 }
 
 Node ChangeWriter::SwappedEntry(const Swap& swap) {
@@ -200,7 +233,8 @@ std::string ChangeWriter::WriteMoves(const std::string& written, const ChangeSet
         const SceneObject* parent = object.Parent();
         const bool toTop = parent == nullptr || (!file.isScene && parent == top);
         const Node* parentEntry = toTop ? nullptr : parent ? DeclaredEntry(*parent) : nullptr;
-        if (!entry || entry == &root || (!toTop && !parentEntry))
+        const bool inFile = entry && IsInFile(*entry) && (!parentEntry || IsInFile(*parentEntry));
+        if (!inFile || entry == &root || (!toTop && !parentEntry))
             throw Refusal(
                 fmt::format("{}: \"{}\" has moved, and the tool moves only the objects that this file declares "
                             "under others that it declares",

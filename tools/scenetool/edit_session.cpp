@@ -244,6 +244,12 @@ void EditSession::RepointReferences() {
 }
 
 std::string EditSession::Patched() const {
+    const std::map<std::string, std::string> files = PatchedFiles();
+    const auto own = files.find(file.file.string());
+    return own != files.end() ? own->second : text;
+}
+
+std::map<std::string, std::string> EditSession::PatchedFiles() const {
     ChangeSet changes = ChangeSet::Compare(atLoad, Values());
     // What a swap brought in and took out is written as the swapped entry.
     for (const Swap& swap : swaps) {

@@ -16,6 +16,8 @@ public:
     std::string Apply(const Step& step);
     /// The file's text with every change written in. Throws Refusal.
     std::string Patched() const;
+    /// The same for every file that changes: this one, and the scene files that it includes.
+    std::map<std::string, std::string> PatchedFiles() const;
 
     engine::SceneObject& Top() const { return *top; }
     /// The values of the file's objects as they are now, without the tools that the steps added.

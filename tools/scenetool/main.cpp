@@ -19,11 +19,6 @@ namespace {
 constexpr int refused = 1;
 constexpr int badCommandLine = 2;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 /// Through a file of another name, so that the old one stays whole until the new one is.
 void WriteText(const fs::path& file, std::string_view text) {
     const fs::path temporary = fs::path(file) += ".scenetool";
@@ -51,15 +46,17 @@ int Edit(const Options& options) {
     for (const Step& step : options.steps)
         std::cout << session.Apply(step) << std::flush;
 
-    const std::string patched = session.Patched();
-    if (patched == text)
+    const std::map<std::string, std::string> patched = session.PatchedFiles();
+    if (patched.empty())
         return 0;
-    CheckLoads(file, patched);
+    // The scene files that it includes are read as they were, so this checks the file itself.
+    CheckLoads(file, session.Patched());
 
-    if (options.write)
-        WriteText(file.file, patched);
-    else
-        std::cout << UnifiedDiff(text, patched, file.file.string());
+    for (const auto& [name, newText] : patched)
+        if (options.write)
+            WriteText(name, newText);
+        else
+            std::cout << UnifiedDiff(ReadText(name), newText, name);
     return 0;
 }
 
