@@ -10,7 +10,8 @@ namespace scenetool {
 
 const char* const usage =
     R"(Runs the edit-time scene tools on one scene or template file, and writes back only what they
-changed: every other byte of the file stays as it was, comments included.
+changed: every other byte of the file stays as it was, comments included. A value that a scene's included files wrote
+is changed in those files.
 
 Usage: scenetool FILE [--size WxH] STEP... [--write]
 
