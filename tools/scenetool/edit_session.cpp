@@ -230,8 +230,10 @@ void EditSession::RepointReferences() {
             continue;
         const Field& field = *component->Class().FindField(before.key);
         const ReferenceScope scope{&component->Object(), top};
+        // Only references that a swap left pointing at nothing; a value that a step changed on purpose stays.
         const Node now = field.type->Write(field.In(component), scope);
-        if (now.ToFlowYaml() == before.text)
+        const std::string nowText = now.ToFlowYaml();
+        if (nowText == before.text || !Contains(nowText, "none") || Contains(before.text, "none"))
             continue;
         try {
             field.type->Read(field.In(component), before.node, scope);
