@@ -3,7 +3,6 @@
 #include "devtools/layout/scene_object_prefab_list.h"
 #include "devtools/selection/selector_condition.h"
 #include "engine/core/text.h"
-#include "engine/ui/ui_rect.h"
 #include "scenetool/yaml_patcher.h"
 
 #include <fmt/format.h>
@@ -31,15 +30,15 @@ const Operation* FindCommand(const ClassInfo& info, std::string_view name) {
 } // namespace
 
 EditSession::EditSession(ContentFile file, std::string text) : file(std::move(file)), text(std::move(text)) {
-    const Node root = Node::Parse(this->text, this->file.file.string());
+    Node root = Node::Parse(this->text, this->file.file.string());
     if (this->file.isScene) {
         scene = std::make_shared<SceneFile>();
         scene->path = this->file.path;
-        scene->root = root;
+        scene->root = std::move(root);
     } else {
         source = std::make_shared<Template>();
         source->path = this->file.path;
-        source->root = root;
+        source->root = std::move(root);
     }
     assembly.RecordOrigins(origins);
     LoadForEditing(assembly, scene ? scene->root : source->root, this->file.isScene, source.get());
