@@ -107,6 +107,11 @@ void Node::AllowKeys(std::initializer_list<std::string_view> keys) const {
             entry.FailUnknown("key", entry.key, {keys.begin(), keys.end()});
 }
 
+const std::string& Node::FileName() const {
+    static const std::string none;
+    return file ? *file : none;
+}
+
 void Node::Fail(std::string_view problem) const {
     throw ContentError(fmt::format("{}:{}: {}", file ? *file : "(no file)", line, problem));
 }

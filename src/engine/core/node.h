@@ -60,6 +60,19 @@ public:
         return entry ? entry->As<T>() : fallback;
     }
 
+    /// Where the node stands in its file, for tools that change the file's text and keep the rest of it.
+    struct Span {
+        size_t begin = 0;
+        size_t end = 0;
+        int column = 0;
+    };
+    const Span& Place() const { return place; }
+    /// Empty for a node made in code.
+    const std::string& FileName() const;
+    int Line() const { return line; }
+    /// Written once and read in several places, through a YAML anchor and its aliases.
+    bool IsShared() const { return shared; }
+
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Reports an unknown name of the given sort ("field", "template") and suggests the nearest known one.
     [[noreturn]] void FailUnknown(std::string_view sort, std::string_view name,
@@ -69,6 +82,8 @@ public:
     Node& Append(Node item);
     Node& Set(std::string entryKey, Node value);
     std::string ToYaml() const;
+    /// On one line, as `[1, 2]` or `{a: b}`, quoted where YAML needs it.
+    std::string ToFlowYaml() const;
 
 private:
     friend class NodeParser;
@@ -76,6 +91,8 @@ private:
 
     Kind kind = Kind::Empty;
     int line = 0;
+    Span place;
+    bool shared = false;
     std::shared_ptr<const std::string> file;
     std::string key;
     std::string text;

@@ -13,14 +13,17 @@ namespace engine {
 /// Builds nodes straight from the parser's events, which is several times quicker than going through its own tree.
 class NodeParser : public YAML::EventHandler {
 public:
-    explicit NodeParser(std::string fileName) : file(std::make_shared<const std::string>(std::move(fileName))) {}
+    NodeParser(std::string fileName, std::string_view source)
+        : file(std::make_shared<const std::string>(std::move(fileName))), source(source) {}
 
-    Node Parse(std::istream& stream) {
+    Node Parse() {
+        std::istringstream stream{std::string(source)};
         try {
             YAML::Parser(stream).HandleNextDocument(*this);
         } catch (const YAML::Exception& error) {
             At(error.mark, {}).Fail(error.msg);
         }
+        FindEnd(document, false);
         return std::move(document);
     }
 
@@ -72,8 +75,11 @@ private:
     }
 
     void Add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor)
+        if (anchor != YAML::NullAnchor) {
+            FindEnd(node, source[node.place.begin] == '[' || source[node.place.begin] == '{');
+            MarkShared(node);
             anchored[anchor] = node;
+        }
 
         if (open.empty())
             document = std::move(node);
@@ -103,10 +109,109 @@ private:
     Node At(const YAML::Mark& mark, Node node) const {
         node.file = file;
         node.line = mark.line + 1;
+        node.place.begin = mark.pos < 0 ? 0 : std::min(static_cast<size_t>(mark.pos), source.size());
+        node.place.column = mark.column;
         return node;
     }
 
+    static void MarkShared(Node& node) {
+        node.shared = true;
+        for (Node& child : node.children)
+            MarkShared(child);
+    }
+
+    // The parser tells where a node begins; where it ends is read from the text.
+
+    void FindEnd(Node& node, bool inFlow) {
+        const size_t begin = node.place.begin;
+        const char first = begin < source.size() ? source[begin] : '\0';
+        const bool flowCollection = !node.IsScalar() && (first == '[' || first == '{');
+        for (Node& child : node.children)
+            FindEnd(child, inFlow || flowCollection);
+
+        if (node.place.end > 0 || node.IsShared())
+            return;
+        if (flowCollection)
+            node.place.end = ClosingBracket(begin) + 1;
+        else if (node.IsList() || node.IsMap())
+            node.place.end = node.children.empty() ? begin : node.children.back().place.end;
+        else if (node.IsEmpty())
+            node.place.end = begin;
+        else if (first == '"' || first == '\'')
+            node.place.end = ClosingQuote(begin) + 1;
+        else if ((first == '|' || first == '>') && !inFlow)
+            node.place.end = BlockScalarEnd(begin);
+        else
+            node.place.end = PlainEnd(begin, inFlow);
+    }
+
+    size_t ClosingQuote(size_t at) const {
+        const char quote = source[at];
+        for (size_t i = at + 1; i < source.size(); ++i) {
+            if (quote == '"' && source[i] == '\\')
+                ++i;
+            else if (source[i] == quote && quote == '\'' && i + 1 < source.size() && source[i + 1] == '\'')
+                ++i;
+            else if (source[i] == quote)
+                return i;
+        }
+        return source.size() - 1;
+    }
+
+    size_t ClosingBracket(size_t at) const {
+        int depth = 0;
+        for (size_t i = at; i < source.size(); ++i) {
+            const char each = source[i];
+            if (each == '"' || each == '\'')
+                i = ClosingQuote(i);
+            else if (each == '[' || each == '{')
+                ++depth;
+            else if ((each == ']' || each == '}') && --depth == 0)
+                return i;
+        }
+        return source.size() - 1;
+    }
+
+    /// A literal or folded text takes the lines below that are indented more than the line of its indicator.
+    size_t BlockScalarEnd(size_t at) const {
+        const size_t lineStart = source.rfind('\n', at) == std::string_view::npos ? 0 : source.rfind('\n', at) + 1;
+        const size_t indent = source.find_first_not_of(' ', lineStart) - lineStart;
+        size_t end = LineEnd(at);
+        for (size_t next = end + 1; next < source.size(); next = LineEnd(next) + 1) {
+            const size_t text = std::min(source.find_first_not_of(' ', next), source.size());
+            if (text >= LineEnd(next))
+                continue; // a blank line belongs to the text only when more of it follows
+            if (text - next <= indent)
+                break;
+            end = LineEnd(next);
+        }
+        return end;
+    }
+
+    size_t LineEnd(size_t at) const { return std::min(source.find('\n', at), source.size()); }
+
+    /// A plain scalar stops at the line's end or a comment, and inside brackets also at a comma or a bracket.
+    size_t PlainEnd(size_t at, bool inFlow) const {
+        size_t end = at;
+        for (; end < source.size(); ++end) {
+            const char each = source[end];
+            if (each == '\n' || each == '\r' || (each == '#' && end > at && IsBlank(source[end - 1])))
+                break;
+            if (inFlow && (each == ',' || each == ']' || each == '}'))
+                break;
+            if (each == ':' &&
+                (end + 1 == source.size() || IsBlank(source[end + 1]) || (inFlow && source[end + 1] == ',')))
+                break;
+        }
+        while (end > at && IsBlank(source[end - 1]))
+            --end;
+        return end;
+    }
+
+    static bool IsBlank(char each) { return each == ' ' || each == '\t' || each == '\n' || each == '\r'; }
+
     std::shared_ptr<const std::string> file;
+    std::string_view source;
     std::vector<OpenNode> open;
     std::map<YAML::anchor_t, Node> anchored;
     size_t aliasedNodes = 0;
@@ -115,20 +220,21 @@ private:
 
 namespace {
 
-void Emit(YAML::Emitter& out, const Node& node) {
+void Emit(YAML::Emitter& out, const Node& node, bool flow = false) {
     if (node.IsEmpty()) {
         out << YAML::Null;
     } else if (node.IsScalar()) {
         out << node.Text();
     } else if (node.IsList()) {
-        out << (std::ranges::all_of(node.Items(), &Node::IsScalar) ? YAML::Flow : YAML::Block) << YAML::BeginSeq;
+        out << (flow || std::ranges::all_of(node.Items(), &Node::IsScalar) ? YAML::Flow : YAML::Block)
+            << YAML::BeginSeq;
         for (const Node& item : node.Items())
-            Emit(out, item);
+            Emit(out, item, flow);
         out << YAML::EndSeq;
     } else {
         out << YAML::BeginMap;
         for (const Node& entry : node.Entries())
-            Emit(out << YAML::Key << entry.Key() << YAML::Value, entry);
+            Emit(out << YAML::Key << entry.Key() << YAML::Value, entry, flow);
         out << YAML::EndMap;
     }
 }
@@ -136,15 +242,23 @@ void Emit(YAML::Emitter& out, const Node& node) {
 } // namespace
 
 Node Node::ReadFile(const std::filesystem::path& file) {
-    std::ifstream stream(file);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file))
         throw ContentError(fmt::format("{}:1: the file cannot be read", file.string()));
-    return NodeParser(file.string()).Parse(stream);
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    return NodeParser(file.string(), text).Parse();
 }
 
 Node Node::Parse(std::string_view yaml, std::string fileName) {
-    std::istringstream stream{std::string(yaml)};
-    return NodeParser(std::move(fileName)).Parse(stream);
+    return NodeParser(std::move(fileName), yaml).Parse();
+}
+
+std::string Node::ToFlowYaml() const {
+    YAML::Emitter out;
+    out.SetSeqFormat(YAML::Flow);
+    out.SetMapFormat(YAML::Flow);
+    Emit(out, *this, true);
+    return out.c_str();
 }
 
 std::string Node::ToYaml() const {

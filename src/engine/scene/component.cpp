@@ -13,6 +13,8 @@ void Component::SetEnabled(bool enable) {
 }
 
 void Component::Refresh() {
+    if (object->editing)
+        return;
     if (stage == Stage::New && object->IsActive()) {
         stage = Stage::Creating;
         Guarded(this, [this] { OnCreate(); });

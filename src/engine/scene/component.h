@@ -51,6 +51,15 @@ public:
 
     std::string Summary() const override;
 
+    // For the edit-time tools, which change content without running the game.
+
+    /// Fills in what the component finds around it, when a tool adds it to an object or resets it.
+    virtual void OnReset() {}
+    /// The class of a component that must stand on the same object before this one; none for most.
+    virtual const ClassInfo* Companion() const { return nullptr; }
+    /// The step that a tool runs after each change, so that what a component shows is up to date.
+    virtual void OnEditStep() {}
+
 protected:
     /// From now on OnMoved is called.
     void WatchMoves();

@@ -68,7 +68,7 @@ void SceneObject::KeepAcrossScenes() {
 }
 
 SceneObject& SceneObject::Root() {
-    return parent ? parent->Root() : *this;
+    return Parent() ? Parent()->Root() : *this;
 }
 
 SceneObject* SceneObject::Child(int index) const {
@@ -88,7 +88,7 @@ bool SceneObject::Contains(const SceneObject& other) const {
 }
 
 std::string SceneObject::Path() const {
-    return parent ? parent->Path() + '/' + name : name;
+    return Parent() ? Parent()->Path() + '/' + name : name;
 }
 
 void SceneObject::SetParent(SceneObject* newParent, Keep keep) {

@@ -37,7 +37,8 @@ public:
     /// The top-level object above it, with all below that, survives scene loads.
     void KeepAcrossScenes();
 
-    SceneObject* Parent() const { return parent; }
+    /// None at the top level, also among the objects that an assembly is making.
+    SceneObject* Parent() const { return parent && !parent->holdsAssembly ? parent : nullptr; }
     /// The top-level object above it, or itself.
     SceneObject& Root();
     /// Valid until a child comes or goes.
@@ -124,6 +125,7 @@ public:
 
 private:
     friend class Assembly;
+    friend class Component;
     friend class World;
 
     SceneObject() = default;
@@ -156,6 +158,10 @@ private:
     bool linked = false;
     bool kept = false;
     bool dying = false;
+    /// Loaded for an edit-time tool: it shows its activity, but no hook of its components runs.
+    bool editing = false;
+    /// Stands for the scene of the objects that an assembly makes, which count as top-level.
+    bool holdsAssembly = false;
 
     DESCRIBE(SceneObject, Entity, name, tag, IsActive, IsSwitchedOn, ChildCount, Pose, SetActive, Destroy)
 };

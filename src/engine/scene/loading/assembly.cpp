@@ -1,5 +1,6 @@
 #include "engine/scene/loading/assembly.h"
 
+#include "engine/core/text.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/running/hooks.h"
 
@@ -26,7 +27,9 @@ Asset<SceneFile> SceneFile::Read(const std::filesystem::path& file) {
     return scene;
 }
 
-Assembly::Assembly() : holder(&SceneObject::CreateDetached("the scene")) {}
+Assembly::Assembly() : holder(&SceneObject::CreateDetached("the scene")) {
+    holder->holdsAssembly = true;
+}
 
 Assembly::~Assembly() {
     if (holder)
@@ -80,6 +83,8 @@ void Assembly::Apply(const Node& description, const ReferenceScope& scope) {
     description.AllowKeys({"name", "from", "active", "tag", "layer", "position", "angles", "scale", "rect",
                            "components", "children", "edit", "set"});
     SceneObject& object = *scope.self;
+    if (origins)
+        origins->entries.try_emplace(object.Id(), &description);
 
     for (const Node& path : Optional(description, "from").OneOrMore())
         Enter<Template>(path, [&](const Template& source) { ApplyTemplate(source, object); });
@@ -102,6 +107,11 @@ void Assembly::Apply(const Node& description, const ReferenceScope& scope) {
 }
 
 void Assembly::ApplyPlainKeys(const Node& description, SceneObject& object) {
+    if (origins)
+        for (const std::string_view key : {"name", "tag", "active", "layer", "position", "angles", "scale"})
+            if (const Node* value = description.Find(key))
+                origins->values[{object.Id(), std::string(key)}] = value;
+
     object.name = description.Get("name", object.name);
     object.tag = description.Get("tag", object.tag);
     object.switchedOn = description.Get("active", object.switchedOn);
@@ -114,20 +124,38 @@ void Assembly::ApplyPlainKeys(const Node& description, SceneObject& object) {
     pose.SetLocalScale(description.Get("scale", pose.LocalScale()));
 }
 
-void Assembly::ApplyComponent(std::string_view className, const Node& fields, const ReferenceScope& scope) {
-    const ClassInfo& info = ClassInfo::Require(className, fields);
+void Assembly::ApplyComponent(std::string_view key, const Node& fields, const ReferenceScope& scope) {
+    const std::vector<std::string_view> pieces = Split(key, '#');
+    const ClassInfo& info = ClassInfo::Require(pieces[0], fields);
     if (!info.make || &info == &ClassOf<Transform>())
-        fields.Fail(fmt::format("{} cannot be added to an object", className));
+        fields.Fail(fmt::format("{} cannot be added to an object", pieces[0]));
 
     SceneObject& object = *scope.self;
+    if (pieces.size() > 1) {
+        const std::optional<int> index = ParseInt(pieces[1]);
+        std::vector<Component*> existing;
+        std::ranges::copy_if(object.components, std::back_inserter(existing),
+                             [&](Component* each) { return &each->Class() == &info; });
+        if (!index || *index < 0 || *index >= std::ssize(existing))
+            fields.Fail(fmt::format("\"{}\" names no {} of the object", key, pieces[0]));
+        return AssignFields(*existing[*index], fields, scope);
+    }
+
     if (fields.IsList()) {
         for (const Node& each : fields.Items())
-            AssignFields(object.Attach(info.make()), each, scope);
+            AssignFields(Make(info, object), each, scope);
         return;
     }
 
     const auto existing = std::ranges::find(object.components, &info, [](Component* each) { return &each->Class(); });
-    AssignFields(existing != object.components.end() ? **existing : object.Attach(info.make()), fields, scope);
+    AssignFields(existing != object.components.end() ? **existing : Make(info, object), fields, scope);
+}
+
+Component& Assembly::Make(const ClassInfo& info, SceneObject& object) {
+    std::unique_ptr<Component> made = info.make();
+    if (const ClassInfo* companion = made->Companion(); companion && !object.Get(*companion))
+        Make(*companion, object);
+    return object.Attach(std::move(made));
 }
 
 void Assembly::AssignFields(Component& component, const Node& fields, const ReferenceScope& scope) {
@@ -140,6 +168,8 @@ void Assembly::SetFields(float share) {
     for (; assigned < goal; ++assigned) {
         const auto& [owner, field, value, scope] = assignments[assigned];
         field.type->Read(field.In(&owner), value, scope);
+        if (origins)
+            origins->values[{owner.Id(), std::string(field.name)}] = &value;
     }
 }
 
@@ -168,6 +198,14 @@ void Assembly::CopyTree(SceneObject& original, SceneObject& parent, CloneMap& ma
 
     for (SceneObject* child : original.children)
         CopyTree(*child, copy, map);
+}
+
+void Assembly::Edit() {
+    holder->Visit(Among::All, [](SceneObject& each) { each.editing = true; });
+    holder->active = true;
+    for (SceneObject* object : holder->children)
+        Hooks::Assembled(*object);
+    SceneObject::RefreshActivity(holder->children);
 }
 
 SceneObject* Assembly::Install(const Placement& placement) {

@@ -44,7 +44,8 @@ std::vector<Component*> ComponentsOfClass(const SceneObject& object, const Class
 std::string PathFrom(const SceneObject& top, const SceneObject& object) {
     if (&object == &top)
         return "";
-    const SceneObject& parent = *object.Parent();
+    // An object at the top level of a scene being loaded stands directly under the scene's top.
+    const SceneObject& parent = object.Parent() ? *object.Parent() : top;
     const bool nameServes = parent.FindChild(object.name) == &object && !object.name.empty() &&
                             object.name.find_first_of("/#@.") == std::string::npos;
     return PathFrom(top, parent) + '/' + (nameServes ? object.name : fmt::format("@{}", object.SiblingIndex()));
@@ -61,7 +62,7 @@ SceneObject& ReferenceScope::FindObject(std::string_view path, const Node& where
         if (name == ".." && object == top)
             where.Fail(fmt::format("\"{}\" leads out of its file", path));
         if (name == "..")
-            object = object->Parent();
+            object = object->Parent() ? object->Parent() : top;
         else if (!name.empty() && name != ".")
             object = &Below(*object, name, where);
     }
@@ -90,8 +91,16 @@ ReferenceScope::Member ReferenceScope::FindMember(std::string_view text, const N
     if (dot == text.npos)
         where.Fail(fmt::format("expected Class.member or path/Class.member, found \"{}\"", text));
 
-    const ClassInfo& wanted = ClassInfo::Require(text.substr(classStart, dot - classStart), where);
+    const std::vector<std::string_view> pieces = Split(text.substr(classStart, dot - classStart), '#');
+    const ClassInfo& wanted = ClassInfo::Require(pieces[0], where);
     SceneObject& object = FindObject(text.substr(0, classStart), where);
+    if (pieces.size() > 1) {
+        const std::vector<Component*> candidates = ComponentsOfClass(object, wanted);
+        const std::optional<int> index = ParseInt(pieces[1]);
+        if (!index || *index < 0 || *index >= std::ssize(candidates))
+            where.Fail(fmt::format("\"{}\" has no {}#{}", object.name, wanted.name, pieces[1]));
+        return {*candidates[*index], text.substr(dot + 1)};
+    }
     if (object.Class().IsA(wanted))
         return {object, text.substr(dot + 1)};
 

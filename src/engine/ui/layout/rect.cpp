@@ -76,6 +76,15 @@ void ReadValue(const Node& node, Edges& edges) {
     edges = {all.x, all.y, all.z, all.w};
 }
 
+void ReadValue(const Node& node, Rect& rect) {
+    const Vec4 sides = node.As<Vec4>();
+    rect = {{sides.x, sides.y}, {sides.z, sides.w}};
+}
+
+Node WriteValue(Rect rect) {
+    return WriteValue(Vec4(rect.min, rect.max));
+}
+
 Node WriteValue(Spot spot) {
     return WriteValue(spot.share);
 }

@@ -79,8 +79,11 @@ Anchor Band(Flow flow, float from, float to);
 void ReadValue(const Node& node, Spot& spot);
 void ReadValue(const Node& node, Anchor& anchor);
 void ReadValue(const Node& node, Edges& edges);
+/// Written as [left, bottom, right, top].
+void ReadValue(const Node& node, Rect& rect);
 Node WriteValue(Spot spot);
 Node WriteValue(Anchor anchor);
 Node WriteValue(Edges edges);
+Node WriteValue(Rect rect);
 
 } // namespace engine
