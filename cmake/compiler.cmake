@@ -8,7 +8,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # GCC 12 reports overlapping copies inside std::string that cannot happen, hence -Wno-restrict.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
-add_link_options(-fuse-ld=mold)
+# Code gets pages of its own, as the system's linker gives it: without that this mold can lay the read-only-after-
+# relocation part out so that the loader cannot protect it, and the program does not start.
+add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 
 option(KERBSIDE_SANITIZE "Build under the address and undefined-behaviour sanitizers" OFF)
 if(KERBSIDE_SANITIZE)
