@@ -1,6 +1,8 @@
 #include "promotion/manager/live_promotion.h"
 #include "promotion/manager/promot_system_managers.h"
 
+#include "promotion/items/promot_detail_fill_item.h"
+
 #include "engine/scene/running/hooks.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
@@ -151,6 +153,14 @@ public:
     void Start() {
         Manager().Init("Europe Berlin", "English");
         Settle();
+    }
+
+    /// A card that shows the game with the media of these ids, as a house item fills it.
+    PromotDetailFillItem* Card(const PromotSystemManagers::PromotGame& game, std::vector<std::string> resourceIds) {
+        auto& card = Make<PromotDetailFillItem>("{components: {PromotDetailFillItem: {}}}");
+        card.gameInfo = game;
+        card.resource_ids = std::move(resourceIds);
+        return &card;
     }
 
     static std::vector<std::string> Ids(const PromotSystemManagers::PromotGames& games) {
@@ -343,8 +353,8 @@ TEST_F(PromotionManagerTest, ClickBatchesAreSpacedAndAFailedOneGoesOutWithTheNex
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
     server.Script("/statistic/resource/click", "", 500);
-    Manager().AddClickEvent(a, {"1", "2"});
-    Manager().AddClickEvent(a, {"3"});
+    Manager().AddClickEvent(Card(a, {"1", "2"}));
+    Manager().AddClickEvent(Card(a, {"3"}));
     Settle();
     EXPECT_TRUE(TakeError("SendClickEventFail:"));
     EXPECT_EQ(server.Count("/statistic/resource/click"), 1);
@@ -367,7 +377,7 @@ TEST_F(PromotionManagerTest, ClickBatchesAreSpacedAndAFailedOneGoesOutWithTheNex
 TEST_F(PromotionManagerTest, ShowsWaitForTheFlushAndOutliveAPartialReinitialisation) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
-    Manager().AddDisplayedEvent(a, {"1"});
+    Manager().AddDisplayedEvent(Card(a, {"1"}));
     Manager().Init(false);
     Settle();
     EXPECT_EQ(server.Count("/statistic/resource/show"), 0);
@@ -375,7 +385,7 @@ TEST_F(PromotionManagerTest, ShowsWaitForTheFlushAndOutliveAPartialReinitialisat
     SettleFor(Manager().minSendEventOffsetTime + 1);
     EXPECT_EQ(server.Count("/statistic/resource/show"), 1);
 
-    Manager().AddDisplayedEvent(a, {"2"});
+    Manager().AddDisplayedEvent(Card(a, {"2"}));
     Manager().Init(true);
     SettleFor(2 * Manager().minSendEventOffsetTime + 1);
     EXPECT_EQ(server.Count("/statistic/resource/show"), 1);
@@ -384,8 +394,8 @@ TEST_F(PromotionManagerTest, ShowsWaitForTheFlushAndOutliveAPartialReinitialisat
 
 TEST_F(PromotionManagerTest, AClearedCardReportsNothing) {
     Start();
-    Manager().AddClickEvent(nullptr, {"1"});
-    Manager().AddDisplayedEvent(nullptr, {"1"}, true);
+    Manager().AddClickEvent(Card(nullptr, {"1"}));
+    Manager().AddDisplayedEvent(Card(nullptr, {"1"}), true);
     Settle();
 
     EXPECT_TRUE(TakeError("Null Promot Event Resource Ids"));
@@ -399,8 +409,8 @@ TEST_F(PromotionManagerTest, TheFirstTapOfAGameIsReportedOnceAndEveryTapOnce) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
     server.Script("/statistic/game/innerfirstclick", "", 500);
-    Manager().AddClickEvent(a, {"1"});
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
+    Manager().AddClickEvent(Card(a, {"1"}));
     EXPECT_EQ(Manager().waitForSendFirstClickDatas.size(), 1U);
     EXPECT_EQ(Manager().waitForSendEachClickDatas.size(), 2U);
     SettleFor(1);
@@ -409,9 +419,9 @@ TEST_F(PromotionManagerTest, TheFirstTapOfAGameIsReportedOnceAndEveryTapOnce) {
     EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 2);
 
     server.Script("/statistic/game/innerfirstclick", std::string(ok));
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
     SettleFor(1);
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
     SettleFor(1);
     EXPECT_EQ(server.Count("/statistic/game/innerfirstclick"), 2);
     EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 4);
@@ -424,7 +434,7 @@ TEST_F(PromotionManagerTest, TheFirstTapOfAGameIsReportedOnceAndEveryTapOnce) {
 TEST_F(PromotionManagerTest, AReinitialisationReleasesTheReportsItStopped) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
     Frames();
     ASSERT_TRUE(Manager().nowSendFirstClickData);
     Manager().Init(false);
@@ -439,7 +449,7 @@ TEST_F(PromotionManagerTest, AReinitialisationReleasesTheReportsItStopped) {
 
 TEST_F(PromotionManagerTest, AGameInstalledAfterItsTapIsReportedOnFocusAndOnlyOnce) {
     Start();
-    Manager().AddClickEvent(Manager().promotGames[0], {"1"});
+    Manager().AddClickEvent(Card(Manager().promotGames[0], {"1"}));
     SettleFor(1);
     platform::DesktopOs::Get().installedApps.insert("org.a");
 
@@ -681,8 +691,8 @@ TEST_F(PromotionManagerTest, TheRunsPromotionAnswersFromTheLiveManager) {
 TEST_F(PromotionManagerTest, AShowBatchStoppedByAPartialReinitialisationGoesOutWithTheNext) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
-    Manager().AddDisplayedEvent(a, {"1"}, true);
-    Manager().AddDisplayedEvent(a, {"2"});
+    Manager().AddDisplayedEvent(Card(a, {"1"}), true);
+    Manager().AddDisplayedEvent(Card(a, {"2"}));
     ASSERT_EQ(Manager().inSendingDisplayedEventIds.size(), 1U);
     Manager().Init(false);
 
