@@ -1,11 +1,16 @@
 #include "promotion/manager/live_promotion.h"
 #include "promotion/manager/promot_system_managers.h"
 
-#include "promotion/items/promot_detail_fill_item.h"
-
+#include "engine/input/input.h"
 #include "engine/scene/running/hooks.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
+#include "promotion/items/promot_banner.h"
+#include "promotion/items/promot_detail_fill_item.h"
+#include "promotion/items/promot_item_kinds.h"
+#include "promotion/lists/promot_moregames.h"
+#include "promotion/offerwall/promot_offer_wall_list.h"
 #include "promotion/platform/promot_stored_settings.h"
 #include "promotion/protocol/server_connector.h"
 #include "promotion/protocol/server_settings.h"
@@ -763,6 +768,124 @@ TEST_F(PromotionManagerTest, ABroadcastThatLeadsToNoGameHasItsFirstTapReportedOn
     EXPECT_THAT(StoredSettings::Text("PromotSystem.BroadcastFirstClickRecordDatas"),
                 testing::HasSubstr(R"("hasSendInnerFirstClick":true)"));
     TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, AHouseInterstitialShowsItsGameAtOnceAndCountsAsShownOnlyWhileItsRootIs) {
+    WriteContent("templates/PromotInterstital.yaml", R"(
+        components: {PromotInterstital: {itemRoot: Root, detailItem: Root/Card}}
+        children: [{name: Root, active: false, children: [{name: Card, components: {PromotDetailFillItem: {imageInfos: [{resourceType: Icon}]}}}]}])");
+    Start();
+    ASSERT_TRUE(Manager().IsPromotInterstitialReady());
+    Manager().ShowInterstitialAds();
+    const Ref<PromotInterstital> item = Manager().currentPromotInterstital;
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Object().name, "PromotInterstital");
+    EXPECT_TRUE(item->detailItem->gameInfo) << "the item picks its game as it is shown, not a frame later";
+    EXPECT_TRUE(item->itemRoot->IsActive());
+    EXPECT_TRUE(Manager().InShowingInterstitalTypePromotItem());
+
+    // Its next check finds no game: it hides only its root, and no longer counts as shown.
+    Manager().promotInterstitialGames.clear();
+    Manager().promotInterstitialResourceReadyGames.clear();
+    SettleFor(item->updateTimeInterval + 1);
+    EXPECT_TRUE(item->Object().IsActive());
+    EXPECT_FALSE(item->itemRoot->IsActive());
+    EXPECT_FALSE(Manager().InShowingInterstitalTypePromotItem());
+
+    Manager().Init(false);
+    Frames();
+    EXPECT_FALSE(item) << "a re-initialisation destroys the items";
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, TheHouseBannerIsLaidOutAtThePlaceAskedForAndHiddenWhileLocked) {
+    WriteContent("templates/PromotBanner.yaml", R"(
+        components:
+          Canvas: {}
+          CanvasScaler: {referenceSize: [800, 480]}
+          PromotBanner:
+            detailItem: Card
+            bannerSizeLandscapePreset: [{type: Banner, lengthRation: 0.6, heightPreset: 50}]
+        children: [{name: Card, rect: {size: [10, 10]}, components: {PromotDetailFillItem: {imageInfos: [{resourceType: Icon}]}}}])");
+    Input::SetScreenSize({1280, 720});
+    Start();
+    Manager().ShowBannerAd({PromotBannerPosition::Botton, PromotBannerType::Banner});
+    const Ref<PromotBanner> banner = Manager().currentPromotBannerItem;
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->nowPosition, PromotBannerPosition::Botton);
+    EXPECT_EQ(banner->detailItem->Get<UiRect>()->GetAnchor().min, Vec2(0.5f, 0));
+    EXPECT_TRUE(banner->detailItem->gameInfo);
+    EXPECT_TRUE(PromotSystemManagers::IsInShowingBanner());
+
+    SceneObject& popup = Make("{}");
+    PromotSystemManagers::LockBanner(&popup);
+    Manager().ShowBannerAd();
+    EXPECT_FALSE(banner->Object().IsActive()) << "a lock keeps the wanted banner hidden";
+    PromotSystemManagers::UnLockBanner(&popup);
+    EXPECT_TRUE(banner->Object().IsActive());
+    EXPECT_EQ(Manager().currentPromotBannerItem.Get(), banner.Get()) << "the banner is made once";
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ATemplateWithoutItsComponentLeavesNoObjectOnAnyPath) {
+    for (const std::string_view name : {"PromotBanner", "PromotInterstital", "PromotMoregames"})
+        WriteContent(fmt::format("templates/{}.yaml", name), "components: {PromotDetailFillItem: {}}");
+    Start();
+    ASSERT_TRUE(Manager().IsPromotInterstitialReady());
+    // The hub asks for the banner every frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        Manager().ShowBannerAd();
+        Frames();
+    }
+    Manager().ShowInterstitialAds();
+    Manager().OpenPromotMoreGames(false);
+    Frames();
+
+    EXPECT_TRUE(TakeError("Can't find target item:(PromotBanner). ( didn't containt target compoment in prefab)"));
+    EXPECT_TRUE(TakeError("Can't find target item:(PromotInterstital)"));
+    EXPECT_TRUE(TakeError("Can't find target item:(PromotMoregames)"));
+    EXPECT_EQ(FindFirst<PromotDetailFillItem>(Among::All), nullptr) << "no orphan of a template stays";
+    EXPECT_FALSE(Manager().currentPromotBannerItem);
+    EXPECT_FALSE(Manager().InShowingInterstitalTypePromotItem());
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ATapWithoutMediaIdsIsNotCountedButStillReportedAndOfferedToTheWall) {
+    Start();
+    const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
+    a->gtoken = "150";
+    a->gtoken_desc = "Reach level 3";
+    PromotDetailFillItem* card = Card(a, {});
+    card->isOfferWallRewardItem = true;
+    card->SendClickPromotEvent();
+
+    EXPECT_TRUE(TakeError("Game a -> Null Promot Event Resource Ids of Game a"));
+    EXPECT_TRUE(Manager().currentClickEventIds.empty());
+    EXPECT_EQ(Manager().waitForSendEachClickDatas.size(), 1U);
+    ASSERT_EQ(PromotOfferWallList::offerWallClickHistory->size(), 1U) << "the wall records the tap once";
+    EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->front().rewardValue, 150);
+
+    // A card that the item has cleared reports nothing, and the wall hears nothing of it.
+    card->ClearInfo();
+    card->SendClickPromotEvent();
+    Manager().AddClickEvent(card);
+    EXPECT_EQ(Manager().waitForSendEachClickDatas.size(), 1U);
+    EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->size(), 1U);
+    TakeError("Null Promot Event Resource Ids of , ");
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, APageOfFurtherGamesRepairsTheZeroRewardOfAClickedGame) {
+    PromotStoredSettings::SetListValue(PromotStoredSettings::offerWallClickHistoryKey,
+                                       PromotOfferWallList::Records{{"z", 0, ""}});
+    std::string z = Game(server, "z");
+    z.insert(1, R"("gtoken":"150","gtoken_desc":"Reach level 3",)");
+    server.Script("/game/promote/inactive/list", fmt::format(R"({{"code":"0000","msg":"ok","games":[{}]}})", z));
+    Start();
+    ASSERT_EQ(Ids(Manager().unPromotGames), std::vector<std::string>{"z"});
+    EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->front().rewardValue, 150);
+    EXPECT_THAT(StoredSettings::Text(PromotStoredSettings::offerWallClickHistoryKey),
+                testing::HasSubstr(R"("rewardValue":150)"));
 }
 
 } // namespace
