@@ -1,8 +1,10 @@
 #include "promotion/manager/live_promotion.h"
 #include "promotion/manager/promot_system_managers.h"
 
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/running/hooks.h"
+#include "engine/scene/template.h"
 #include "engine/ui/ui_rect.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
@@ -886,6 +888,44 @@ TEST_F(PromotionManagerTest, APageOfFurtherGamesRepairsTheZeroRewardOfAClickedGa
     EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->front().rewardValue, 150);
     EXPECT_THAT(StoredSettings::Text(PromotStoredSettings::offerWallClickHistoryKey),
                 testing::HasSubstr(R"("rewardValue":150)"));
+}
+
+using ShippedPromotion = EngineTest;
+
+TEST_F(ShippedPromotion, TheListAsksForEveryGameMediaKindThatAHouseCardMayDraw) {
+    const SceneObject* shipped = Specimen(Resources::Load<Template>("PromotSystemManagers"));
+    ASSERT_NE(shipped, nullptr);
+    const PromotSystemManagers& manager = *shipped->Get<PromotSystemManagers>();
+    const auto asked = [&](PromotResourceType kind) {
+        return std::ranges::count(manager.promotListResourceTypes, kind) > 0;
+    };
+
+    // A family whose kind the list does not ask for stays empty for a server that honours the request.
+    for (const PromotResourceType kind :
+         {PromotResourceType::Icon, PromotResourceType::InterstitialHouseAd, PromotResourceType::RectangleHouseAd,
+          PromotResourceType::FullScreenHouseAd, PromotResourceType::ShortVideo})
+        EXPECT_TRUE(asked(kind)) << ToText(kind);
+    for (const auto* family : {&manager.promotBannerResourceTypes, &manager.promotInterstitialResourceTypes,
+                               &manager.promotFullScreenInterstitialResourceTypes, &manager.promotVideoResourceTypes})
+        EXPECT_FALSE(family->empty()) << "an empty family counts every game as ready";
+
+    for (const std::string& path : Resources::List(Template::kind)) {
+        // Only the promotion's own windows and their cards hold game cards.
+        if (!Contains(path, "Promot"))
+            continue;
+        const SceneObject* specimen = Specimen(Resources::Load<Template>(path));
+        if (!specimen)
+            continue;
+        for (const PromotDetailFillItem* card :
+             const_cast<SceneObject*>(specimen)->FindAllBelow<PromotDetailFillItem>(Among::All)) {
+            for (const auto& slot : card->imageInfos)
+                EXPECT_TRUE(slot.resourceType >= PromotResourceType::BroadcastImage || asked(slot.resourceType))
+                    << path << " draws " << ToText(slot.resourceType);
+            for (const auto& slot : card->videoInfos)
+                EXPECT_TRUE(slot.resourceType >= PromotResourceType::BroadcastImage || asked(slot.resourceType))
+                    << path << " draws " << ToText(slot.resourceType);
+        }
+    }
 }
 
 } // namespace
