@@ -1,9 +1,18 @@
 #include "promotion/manager/live_promotion.h"
 #include "promotion/manager/promot_system_managers.h"
 
+#include "engine/core/text.h"
+#include "engine/input/input.h"
 #include "engine/scene/running/hooks.h"
+#include "engine/scene/template.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
+#include "promotion/items/promot_banner.h"
+#include "promotion/items/promot_detail_fill_item.h"
+#include "promotion/items/promot_item_kinds.h"
+#include "promotion/lists/promot_moregames.h"
+#include "promotion/offerwall/promot_offer_wall_list.h"
 #include "promotion/platform/promot_stored_settings.h"
 #include "promotion/protocol/server_connector.h"
 #include "promotion/protocol/server_settings.h"
@@ -151,6 +160,14 @@ public:
     void Start() {
         Manager().Init("Europe Berlin", "English");
         Settle();
+    }
+
+    /// A card that shows the game with the media of these ids, as a house item fills it.
+    PromotDetailFillItem* Card(const PromotSystemManagers::PromotGame& game, std::vector<std::string> resourceIds) {
+        auto& card = Make<PromotDetailFillItem>("{components: {PromotDetailFillItem: {}}}");
+        card.gameInfo = game;
+        card.resource_ids = std::move(resourceIds);
+        return &card;
     }
 
     static std::vector<std::string> Ids(const PromotSystemManagers::PromotGames& games) {
@@ -343,8 +360,8 @@ TEST_F(PromotionManagerTest, ClickBatchesAreSpacedAndAFailedOneGoesOutWithTheNex
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
     server.Script("/statistic/resource/click", "", 500);
-    Manager().AddClickEvent(a, {"1", "2"});
-    Manager().AddClickEvent(a, {"3"});
+    Manager().AddClickEvent(Card(a, {"1", "2"}));
+    Manager().AddClickEvent(Card(a, {"3"}));
     Settle();
     EXPECT_TRUE(TakeError("SendClickEventFail:"));
     EXPECT_EQ(server.Count("/statistic/resource/click"), 1);
@@ -367,7 +384,7 @@ TEST_F(PromotionManagerTest, ClickBatchesAreSpacedAndAFailedOneGoesOutWithTheNex
 TEST_F(PromotionManagerTest, ShowsWaitForTheFlushAndOutliveAPartialReinitialisation) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
-    Manager().AddDisplayedEvent(a, {"1"});
+    Manager().AddDisplayedEvent(Card(a, {"1"}));
     Manager().Init(false);
     Settle();
     EXPECT_EQ(server.Count("/statistic/resource/show"), 0);
@@ -375,7 +392,7 @@ TEST_F(PromotionManagerTest, ShowsWaitForTheFlushAndOutliveAPartialReinitialisat
     SettleFor(Manager().minSendEventOffsetTime + 1);
     EXPECT_EQ(server.Count("/statistic/resource/show"), 1);
 
-    Manager().AddDisplayedEvent(a, {"2"});
+    Manager().AddDisplayedEvent(Card(a, {"2"}));
     Manager().Init(true);
     SettleFor(2 * Manager().minSendEventOffsetTime + 1);
     EXPECT_EQ(server.Count("/statistic/resource/show"), 1);
@@ -384,8 +401,8 @@ TEST_F(PromotionManagerTest, ShowsWaitForTheFlushAndOutliveAPartialReinitialisat
 
 TEST_F(PromotionManagerTest, AClearedCardReportsNothing) {
     Start();
-    Manager().AddClickEvent(nullptr, {"1"});
-    Manager().AddDisplayedEvent(nullptr, {"1"}, true);
+    Manager().AddClickEvent(Card(nullptr, {"1"}));
+    Manager().AddDisplayedEvent(Card(nullptr, {"1"}), true);
     Settle();
 
     EXPECT_TRUE(TakeError("Null Promot Event Resource Ids"));
@@ -399,8 +416,8 @@ TEST_F(PromotionManagerTest, TheFirstTapOfAGameIsReportedOnceAndEveryTapOnce) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
     server.Script("/statistic/game/innerfirstclick", "", 500);
-    Manager().AddClickEvent(a, {"1"});
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
+    Manager().AddClickEvent(Card(a, {"1"}));
     EXPECT_EQ(Manager().waitForSendFirstClickDatas.size(), 1U);
     EXPECT_EQ(Manager().waitForSendEachClickDatas.size(), 2U);
     SettleFor(1);
@@ -409,9 +426,9 @@ TEST_F(PromotionManagerTest, TheFirstTapOfAGameIsReportedOnceAndEveryTapOnce) {
     EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 2);
 
     server.Script("/statistic/game/innerfirstclick", std::string(ok));
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
     SettleFor(1);
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
     SettleFor(1);
     EXPECT_EQ(server.Count("/statistic/game/innerfirstclick"), 2);
     EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 4);
@@ -424,7 +441,7 @@ TEST_F(PromotionManagerTest, TheFirstTapOfAGameIsReportedOnceAndEveryTapOnce) {
 TEST_F(PromotionManagerTest, AReinitialisationReleasesTheReportsItStopped) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
-    Manager().AddClickEvent(a, {"1"});
+    Manager().AddClickEvent(Card(a, {"1"}));
     Frames();
     ASSERT_TRUE(Manager().nowSendFirstClickData);
     Manager().Init(false);
@@ -439,7 +456,7 @@ TEST_F(PromotionManagerTest, AReinitialisationReleasesTheReportsItStopped) {
 
 TEST_F(PromotionManagerTest, AGameInstalledAfterItsTapIsReportedOnFocusAndOnlyOnce) {
     Start();
-    Manager().AddClickEvent(Manager().promotGames[0], {"1"});
+    Manager().AddClickEvent(Card(Manager().promotGames[0], {"1"}));
     SettleFor(1);
     platform::DesktopOs::Get().installedApps.insert("org.a");
 
@@ -677,8 +694,8 @@ TEST_F(PromotionManagerTest, TheRunsPromotionAnswersFromTheLiveManager) {
 TEST_F(PromotionManagerTest, AShowBatchStoppedByAPartialReinitialisationGoesOutWithTheNext) {
     Start();
     const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
-    Manager().AddDisplayedEvent(a, {"1"}, true);
-    Manager().AddDisplayedEvent(a, {"2"});
+    Manager().AddDisplayedEvent(Card(a, {"1"}), true);
+    Manager().AddDisplayedEvent(Card(a, {"2"}));
     ASSERT_EQ(Manager().inSendingDisplayedEventIds.size(), 1U);
     Manager().Init(false);
 
@@ -749,6 +766,162 @@ TEST_F(PromotionManagerTest, ABroadcastThatLeadsToNoGameHasItsFirstTapReportedOn
     EXPECT_THAT(StoredSettings::Text("PromotSystem.BroadcastFirstClickRecordDatas"),
                 testing::HasSubstr(R"("hasSendInnerFirstClick":true)"));
     TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, AHouseInterstitialShowsItsGameAtOnceAndCountsAsShownOnlyWhileItsRootIs) {
+    WriteContent("templates/PromotInterstital.yaml", R"(
+        components: {PromotInterstital: {itemRoot: Root, detailItem: Root/Card}}
+        children: [{name: Root, active: false, children: [{name: Card, components: {PromotDetailFillItem: {imageInfos: [{resourceType: Icon}]}}}]}])");
+    Start();
+    ASSERT_TRUE(Manager().IsPromotInterstitialReady());
+    Manager().ShowInterstitialAds();
+    const Ref<PromotInterstital> item = Manager().currentPromotInterstital;
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Object().name, "PromotInterstital");
+    EXPECT_TRUE(item->detailItem->gameInfo) << "the item picks its game as it is shown, not a frame later";
+    EXPECT_TRUE(item->itemRoot->IsActive());
+    EXPECT_TRUE(Manager().InShowingInterstitalTypePromotItem());
+
+    // Its next check finds no game: it hides only its root, and no longer counts as shown.
+    Manager().promotInterstitialGames.clear();
+    Manager().promotInterstitialResourceReadyGames.clear();
+    SettleFor(item->updateTimeInterval + 1);
+    EXPECT_TRUE(item->Object().IsActive());
+    EXPECT_FALSE(item->itemRoot->IsActive());
+    EXPECT_FALSE(Manager().InShowingInterstitalTypePromotItem());
+
+    Manager().Init(false);
+    Frames();
+    EXPECT_FALSE(item) << "a re-initialisation destroys the items";
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, TheHouseBannerIsLaidOutAtThePlaceAskedForAndHiddenWhileLocked) {
+    WriteContent("templates/PromotBanner.yaml", R"(
+        components:
+          Canvas: {}
+          CanvasScaler: {referenceSize: [800, 480]}
+          PromotBanner:
+            detailItem: Card
+            bannerSizeLandscapePreset: [{type: Banner, lengthRation: 0.6, heightPreset: 50}]
+        children: [{name: Card, rect: {size: [10, 10]}, components: {PromotDetailFillItem: {imageInfos: [{resourceType: Icon}]}}}])");
+    Input::SetScreenSize({1280, 720});
+    Start();
+    Manager().ShowBannerAd({PromotBannerPosition::Botton, PromotBannerType::Banner});
+    const Ref<PromotBanner> banner = Manager().currentPromotBannerItem;
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->nowPosition, PromotBannerPosition::Botton);
+    EXPECT_EQ(banner->detailItem->Get<UiRect>()->GetAnchor().min, Vec2(0.5f, 0));
+    EXPECT_TRUE(banner->detailItem->gameInfo);
+    EXPECT_TRUE(PromotSystemManagers::IsInShowingBanner());
+
+    SceneObject& popup = Make("{}");
+    PromotSystemManagers::LockBanner(&popup);
+    Manager().ShowBannerAd();
+    EXPECT_FALSE(banner->Object().IsActive()) << "a lock keeps the wanted banner hidden";
+    PromotSystemManagers::UnLockBanner(&popup);
+    EXPECT_TRUE(banner->Object().IsActive());
+    EXPECT_EQ(Manager().currentPromotBannerItem.Get(), banner.Get()) << "the banner is made once";
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ATemplateWithoutItsComponentLeavesNoObjectOnAnyPath) {
+    for (const std::string_view name : {"PromotBanner", "PromotInterstital", "PromotMoregames"})
+        WriteContent(fmt::format("templates/{}.yaml", name), "components: {PromotDetailFillItem: {}}");
+    Start();
+    ASSERT_TRUE(Manager().IsPromotInterstitialReady());
+    // The hub asks for the banner every frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        Manager().ShowBannerAd();
+        Frames();
+    }
+    Manager().ShowInterstitialAds();
+    Manager().OpenPromotMoreGames(false);
+    Frames();
+
+    EXPECT_TRUE(TakeError("Can't find target item:(PromotBanner). ( didn't containt target compoment in prefab)"));
+    EXPECT_TRUE(TakeError("Can't find target item:(PromotInterstital)"));
+    EXPECT_TRUE(TakeError("Can't find target item:(PromotMoregames)"));
+    EXPECT_EQ(FindFirst<PromotDetailFillItem>(Among::All), nullptr) << "no orphan of a template stays";
+    EXPECT_FALSE(Manager().currentPromotBannerItem);
+    EXPECT_FALSE(Manager().InShowingInterstitalTypePromotItem());
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ATapWithoutMediaIdsIsNotCountedButStillReportedAndOfferedToTheWall) {
+    Start();
+    const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
+    a->gtoken = "150";
+    a->gtoken_desc = "Reach level 3";
+    PromotDetailFillItem* card = Card(a, {});
+    card->isOfferWallRewardItem = true;
+    card->SendClickPromotEvent();
+
+    EXPECT_TRUE(TakeError("Game a -> Null Promot Event Resource Ids of Game a"));
+    EXPECT_TRUE(Manager().currentClickEventIds.empty());
+    EXPECT_EQ(Manager().waitForSendEachClickDatas.size(), 1U);
+    ASSERT_EQ(PromotOfferWallList::offerWallClickHistory->size(), 1U) << "the wall records the tap once";
+    EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->front().rewardValue, 150);
+
+    // A card that the item has cleared reports nothing, and the wall hears nothing of it.
+    card->ClearInfo();
+    card->SendClickPromotEvent();
+    Manager().AddClickEvent(card);
+    EXPECT_EQ(Manager().waitForSendEachClickDatas.size(), 1U);
+    EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->size(), 1U);
+    TakeError("Null Promot Event Resource Ids of , ");
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, APageOfFurtherGamesRepairsTheZeroRewardOfAClickedGame) {
+    PromotStoredSettings::SetListValue(PromotStoredSettings::offerWallClickHistoryKey,
+                                       PromotOfferWallList::Records{{"z", 0, ""}});
+    std::string z = Game(server, "z");
+    z.insert(1, R"("gtoken":"150","gtoken_desc":"Reach level 3",)");
+    server.Script("/game/promote/inactive/list", fmt::format(R"({{"code":"0000","msg":"ok","games":[{}]}})", z));
+    Start();
+    ASSERT_EQ(Ids(Manager().unPromotGames), std::vector<std::string>{"z"});
+    EXPECT_EQ(PromotOfferWallList::offerWallClickHistory->front().rewardValue, 150);
+    EXPECT_THAT(StoredSettings::Text(PromotStoredSettings::offerWallClickHistoryKey),
+                testing::HasSubstr(R"("rewardValue":150)"));
+}
+
+using ShippedPromotion = EngineTest;
+
+TEST_F(ShippedPromotion, TheListAsksForEveryGameMediaKindThatAHouseCardMayDraw) {
+    const SceneObject* shipped = Specimen(Resources::Load<Template>("PromotSystemManagers"));
+    ASSERT_NE(shipped, nullptr);
+    const PromotSystemManagers& manager = *shipped->Get<PromotSystemManagers>();
+    const auto asked = [&](PromotResourceType kind) {
+        return std::ranges::count(manager.promotListResourceTypes, kind) > 0;
+    };
+
+    // A family whose kind the list does not ask for stays empty for a server that honours the request.
+    for (const PromotResourceType kind :
+         {PromotResourceType::Icon, PromotResourceType::InterstitialHouseAd, PromotResourceType::RectangleHouseAd,
+          PromotResourceType::FullScreenHouseAd, PromotResourceType::ShortVideo})
+        EXPECT_TRUE(asked(kind)) << ToText(kind);
+    for (const auto* family : {&manager.promotBannerResourceTypes, &manager.promotInterstitialResourceTypes,
+                               &manager.promotFullScreenInterstitialResourceTypes, &manager.promotVideoResourceTypes})
+        EXPECT_FALSE(family->empty()) << "an empty family counts every game as ready";
+
+    for (const std::string& path : Resources::List(Template::kind)) {
+        // Only the promotion's own windows and their cards hold game cards.
+        if (!Contains(path, "Promot"))
+            continue;
+        const SceneObject* specimen = Specimen(Resources::Load<Template>(path));
+        if (!specimen)
+            continue;
+        for (const PromotDetailFillItem* card :
+             const_cast<SceneObject*>(specimen)->FindAllBelow<PromotDetailFillItem>(Among::All)) {
+            for (const auto& slot : card->imageInfos)
+                EXPECT_TRUE(slot.resourceType >= PromotResourceType::BroadcastImage || asked(slot.resourceType))
+                    << path << " draws " << ToText(slot.resourceType);
+            for (const auto& slot : card->videoInfos)
+                EXPECT_TRUE(slot.resourceType >= PromotResourceType::BroadcastImage || asked(slot.resourceType))
+                    << path << " draws " << ToText(slot.resourceType);
+        }
+    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "promotion/cache/promot_resource_info_loader.h"
 #include "promotion/items/promot_in_screen_checker.h"
 #include "promotion/manager/promot_system_managers.h"
-#include "promotion/offerwall/promot_offer_wall_list.h"
 #include "promotion/platform/promot_platform.h"
 #include "promotion/protocol/promot_debug.h"
 
@@ -188,7 +187,7 @@ void PromotDetailFillItem::SendDisplayedPromotEvent(bool checkSendCondition) {
     // The game and the media are taken when the report goes out, as the card shows them then.
     waitForSendDisplayAction = [this, checkSendCondition] {
         if (PromotSystemManagers* manager = PromotSystemManagers::Instance(); manager && gameInfo)
-            manager->AddDisplayedEvent(gameInfo, resource_ids, checkSendCondition, &Object());
+            manager->AddDisplayedEvent(this, checkSendCondition);
     };
 }
 
@@ -201,9 +200,7 @@ void PromotDetailFillItem::SendClickPromotEvent() {
     if (!gameInfo)
         return;
     if (PromotSystemManagers* manager = PromotSystemManagers::Instance())
-        manager->AddClickEvent(gameInfo, resource_ids, &Object());
-    // Every click goes to the offer wall, which keeps those of its own cards.
-    PromotOfferWallList::AddOfferWallItem(this);
+        manager->AddClickEvent(this);
 }
 
 void PromotDetailFillItem::InvokeClickEvent() {

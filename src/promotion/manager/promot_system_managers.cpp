@@ -5,6 +5,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "platform/product.h"
+#include "promotion/items/promot_banner.h"
+#include "promotion/items/promot_item_kinds.h"
+#include "promotion/lists/promot_moregames.h"
+#include "promotion/offerwall/promot_offer_wall_list.h"
 #include "promotion/platform/promot_platform.h"
 #include "promotion/platform/promot_stored_settings.h"
 #include "promotion/protocol/promot_debug.h"
@@ -164,6 +168,19 @@ int PromotSystemManagers::promotGamesCount() const {
     return enablePromot() ? static_cast<int>(promotGames.size()) : 0;
 }
 
+bool PromotSystemManagers::CheckAllowOfferWallButton() {
+    if (enableOfferWall() && promotGamesCount() > 0) {
+        if (!cullEmptyOfferWallReward())
+            return true;
+        if (std::ranges::any_of(promotGames, [](const PromotGame& game) {
+                return game && PromotOfferWallList::CheckAllowOfferWall(*game);
+            }))
+            return true;
+    }
+    // The button stays while a reward waits, so that it can still be claimed.
+    return PromotOfferWallList::CheckNeedClaimReward(true);
+}
+
 void PromotSystemManagers::Init(std::string_view locationZone, std::string_view deviceLanguage) {
     PromotDebug::Log(fmt::format("{}.Init. locationZone:({}), deviceLanguage:({}), hasSetCountryAndLang:({})",
                                  GetTargetName(), locationZone, deviceLanguage, ToText(hasSetCountryAndLang)));
@@ -197,12 +214,10 @@ void PromotSystemManagers::ReleaseStoppedReports() {
 }
 
 void PromotSystemManagers::InitItemsAndLists(bool forceClearAll) {
-    for (Ref<SceneObject>* item : {&currentPromotBannerItem, &currentPromotInterstital,
-                                   &currentPromotFullScreenInterstital, &currentPromotMoregames}) {
-        if (*item)
-            (*item)->DestroyNow();
-        *item = {};
-    }
+    PromotItem::Destroy(currentPromotBannerItem);
+    PromotItem::Destroy(currentPromotInterstital);
+    PromotItem::Destroy(currentPromotFullScreenInterstital);
+    PromotItem::Destroy(currentPromotMoregames);
 
     if (forceClearAll) {
         promotFlag = {};

@@ -14,6 +14,13 @@
 
 namespace PromotSystem {
 
+class PromotBanner;
+class PromotDetailFillItem;
+class PromotFullScreenInterstital;
+class PromotInterstital;
+class PromotItem;
+class PromotMoregames;
+
 /// The one promotion manager of the run. It asks the promotion server whether the house's other games may be shown
 /// and which paid advertising is allowed, keeps the lists that the house banner, the house interstitials and the
 /// more-games screens draw from, downloads their media, keeps installed games out, and reports what the player saw
@@ -105,8 +112,11 @@ public:
     bool IsInstalled(std::string_view gameUrl);
     static void RemoveInstallGameFromList(PromotGames& list, std::string_view gameid);
     static std::string GetCurrentSceneName();
-    /// The item is there and shown.
-    static bool IsInDisplaying(const engine::Ref<engine::SceneObject>& item) { return item && item->IsActive(); }
+    /// The item is there and shown: its object and its root are both active, since an item that found no game hides
+    /// only its root.
+    static bool IsInDisplaying(const PromotItem* item);
+    /// A window without a root of its own is shown while its object is active.
+    static bool IsInDisplaying(const engine::Component* item);
     static bool inActioning();
     /// Whether a record has media of every kind; true for no kinds.
     template <class Info>
@@ -192,17 +202,23 @@ public:
     bool InShowingPromotMoregames() const;
     bool OpenGameMarketPage();
     bool OpenPromotMoreGames(bool isPublisher);
+    /// Whether the offer wall's button is offered: the server allows the wall and a loaded game has an offer, or a
+    /// reward waits for its claim.
+    bool CheckAllowOfferWallButton();
 
     // Statistics: promot_system_managers_statistics.cpp
 
-    /// A card was tapped: its game and the resources it showed.
-    void AddClickEvent(const PromotGame& game, const std::vector<std::string>& resourceIds,
-                       engine::SceneObject* context = nullptr);
+    /// A card was tapped: its game and the resources it showed are counted, its click reports and favourite tags
+    /// go out, and the offer wall records it.
+    void AddClickEvent(PromotDetailFillItem* item);
     /// A card was seen on screen; with checkSendCondition the show batch is tried at once.
-    void AddDisplayedEvent(const PromotGame& game, const std::vector<std::string>& resourceIds,
-                           bool checkSendCondition = false, engine::SceneObject* context = nullptr);
+    void AddDisplayedEvent(PromotDetailFillItem* item, bool checkSendCondition);
+    void AddDisplayedEvent(PromotDetailFillItem* item) { AddDisplayedEvent(item, false); }
+    /// Collects the card's game and a copy of its resource ids; a card without either adds nothing.
+    static void AddPromotEvents(std::vector<PromotEventBodyPromotIDs>& list, const PromotDetailFillItem& item);
     void SendBroadcastClickEvent(const PromotResponseBroadcastInfo& broadcastInfo);
     void SendBroadcastDisplayEvent(const PromotResponseBroadcastInfo& broadcastInfo);
+    void CheckAddInnerInstallOtherAndClickEvent(const PromotDetailFillItem& item);
     void CheckAddInnerInstallOtherAndClickEvent(const PromotResponseGameInfo& gameInfo, std::string_view broadcast_Id);
     void CheckAddBroadcastClickEvent(std::string_view broadcast_Id);
     void SendFavoriteTagEventToServer(const PromotResponseGameInfoAndResource& gameInfo);
@@ -301,10 +317,10 @@ public:
     std::vector<std::shared_ptr<GetGameInfoRequest>> cacheGetUnPromotGameInfosCallbacks;
 
     /// The house items that the manager makes and shows; each is none until first used.
-    engine::Ref<engine::SceneObject> currentPromotBannerItem;
-    engine::Ref<engine::SceneObject> currentPromotInterstital;
-    engine::Ref<engine::SceneObject> currentPromotFullScreenInterstital;
-    engine::Ref<engine::SceneObject> currentPromotMoregames;
+    engine::Ref<PromotBanner> currentPromotBannerItem;
+    engine::Ref<PromotInterstital> currentPromotInterstital;
+    engine::Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
+    engine::Ref<PromotMoregames> currentPromotMoregames;
 
 private:
     void OnCreate() override;
@@ -356,7 +372,6 @@ private:
     bool IsPromotReady(PromotGames& readyGames, const std::function<PromotGame()>& pick);
     void CheckTargetTypeGroup(std::shared_ptr<PromotResourceReadyInfo>& target, ResourceTypes& resourceTypes);
     std::shared_ptr<PromotResourceReadyInfo> ChechAndGetPromotGameReadyInfo(ResourceTypes& resourceTypes);
-    engine::SceneObject* DisplayItem(engine::Ref<engine::SceneObject>& item, std::string_view templateName);
 
     // Statistics.
 

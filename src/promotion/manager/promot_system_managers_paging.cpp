@@ -1,5 +1,6 @@
 #include "promotion/manager/promot_system_managers.h"
 
+#include "promotion/offerwall/promot_offer_wall_list.h"
 #include "promotion/protocol/promot_debug.h"
 #include "promotion/protocol/server_connector.h"
 
@@ -92,7 +93,8 @@ void PromotSystemManagers::RequestUnPromotListSuccess(const PromotResponseBodyUn
         }
 
         InvokeUnPromotGameInfosCallback();
-        // The offer wall's repair of recorded zero rewards comes with the offer wall.
+        // A clicked game recorded without a reward may have one in the new page.
+        PromotOfferWallList::CheckUpdateErrorRewardValue();
         if (page.empty() || !cacheGetUnPromotGameInfosCallbacks.empty())
             RequestUnPromotListFromServer();
     } catch (const std::exception& failure) {

@@ -4,6 +4,9 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/template.h"
+#include "promotion/items/promot_banner.h"
+#include "promotion/items/promot_item_kinds.h"
+#include "promotion/lists/promot_moregames.h"
 #include "promotion/platform/promot_platform.h"
 #include "promotion/protocol/promot_debug.h"
 
@@ -184,30 +187,13 @@ bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const ResourceTy
     return false;
 }
 
-SceneObject* PromotSystemManagers::DisplayItem(Ref<SceneObject>& item, std::string_view templateName) {
-    if (!item) {
-        // A build without the item's screen shows nothing, and says so.
-        if (Resources::FindFile(Template::kind, templateName).empty()) {
-            PromotDebug::LogWarning(fmt::format("No template \"{}\": the house item is not shown", templateName));
-            return nullptr;
-        }
-        SceneObject* made = Instantiate(templateName);
-        if (!made)
-            return nullptr;
-        made->KeepAcrossScenes();
-        item = made;
-    }
-    item->SetActive(true);
-    return item.Get();
-}
-
 void PromotSystemManagers::ShowBannerAd(PromotBannerShowOptions options) {
     isBannerWantShowNow() = true;
     if (!(currentPromotBannerItem && bannerLoaded() && CompareShowOptions(options, preBannerShowOptions())))
         CopyShowOptions(preBannerShowOptions(), options);
-    DisplayItem(currentPromotBannerItem, "PromotBanner");
-    if ((CheckIsLockBanner() || !enablePromot()) && currentPromotBannerItem)
-        currentPromotBannerItem->SetActive(false);
+    PromotBanner::Load(currentPromotBannerItem, options.Size, options.Position);
+    if (CheckIsLockBanner() || !enablePromot())
+        PromotItem::Hide(currentPromotBannerItem.Get());
 }
 
 void PromotSystemManagers::LoadBanner(PromotBannerShowOptions options, bool hide) {
@@ -218,15 +204,12 @@ void PromotSystemManagers::LoadBanner(PromotBannerShowOptions options, bool hide
 
 void PromotSystemManagers::HideBannerAd() {
     isBannerWantShowNow() = false;
-    if (currentPromotBannerItem)
-        currentPromotBannerItem->SetActive(false);
+    PromotItem::Hide(currentPromotBannerItem.Get());
 }
 
 void PromotSystemManagers::DestroyBannerAd() {
     isBannerWantShowNow() = false;
-    if (currentPromotBannerItem)
-        currentPromotBannerItem->DestroyNow();
-    currentPromotBannerItem = {};
+    PromotItem::Destroy(currentPromotBannerItem);
 }
 
 bool PromotSystemManagers::CheckIsLockBanner() {
@@ -242,8 +225,7 @@ void PromotSystemManagers::LockBanner(Ref<SceneObject> item) {
     PromotSystemManagers* manager = _instance.Get();
     if (!manager || !item || std::ranges::count(manager->lockBannerItems, item) > 0)
         return;
-    if (manager->currentPromotBannerItem)
-        manager->currentPromotBannerItem->SetActive(false);
+    PromotItem::Hide(manager->currentPromotBannerItem.Get());
     manager->lockBannerItems.push_back(item);
 }
 
@@ -274,7 +256,7 @@ void PromotSystemManagers::ShowInterstitialAds() {
     PromotDebug::Log(
         fmt::format("enablePromot{} --> IsPromotInterstitialReady:{}", ToText(enablePromot()), ToText(ready)));
     if (enablePromot() && ready)
-        DisplayItem(currentPromotInterstital, "PromotInterstital");
+        PromotItem::Display(currentPromotInterstital);
 }
 
 void PromotSystemManagers::ShowFullScreenInterstitialAds() {
@@ -282,15 +264,25 @@ void PromotSystemManagers::ShowFullScreenInterstitialAds() {
     PromotDebug::Log(fmt::format("enablePromot{} --> IsPromotFullScreenInterstitialReady:{}", ToText(enablePromot()),
                                  ToText(ready)));
     if (enablePromot() && ready)
-        DisplayItem(currentPromotFullScreenInterstital, "PromotFullScreenInterstital");
+        PromotItem::Display(currentPromotFullScreenInterstital);
+}
+
+bool PromotSystemManagers::IsInDisplaying(const PromotItem* item) {
+    if (!item || !item->Object().IsActive())
+        return false;
+    return !item->itemRoot || item->itemRoot->IsActive();
+}
+
+bool PromotSystemManagers::IsInDisplaying(const Component* item) {
+    return item && item->Object().IsActive();
 }
 
 bool PromotSystemManagers::InShowingInterstitalTypePromotItem() const {
-    return IsInDisplaying(currentPromotInterstital) || IsInDisplaying(currentPromotFullScreenInterstital);
+    return IsInDisplaying(currentPromotInterstital.Get()) || IsInDisplaying(currentPromotFullScreenInterstital.Get());
 }
 
 bool PromotSystemManagers::InShowingPromotMoregames() const {
-    return IsInDisplaying(currentPromotMoregames);
+    return IsInDisplaying(currentPromotMoregames.Get());
 }
 
 bool PromotSystemManagers::OpenGameMarketPage() {
@@ -302,7 +294,7 @@ bool PromotSystemManagers::OpenPromotMoreGames(bool isPublisher) {
     if (isPublisher)
         result = PromotPlatform::OpenMarketPage(Text(promotFlag.account_url));
     else
-        DisplayItem(currentPromotMoregames, "PromotMoregames");
+        PromotItem::CheckAndCreate(currentPromotMoregames, true);
     PromotDebug::Log(
         fmt::format("Open Promot MoreGames : isPublisher{} -> result :{}", ToText(isPublisher), ToText(result)));
     return result;

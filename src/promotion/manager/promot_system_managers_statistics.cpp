@@ -1,6 +1,8 @@
 #include "promotion/manager/promot_system_managers.h"
 
 #include "engine/core/text.h"
+#include "promotion/items/promot_detail_fill_item.h"
+#include "promotion/offerwall/promot_offer_wall_list.h"
 #include "promotion/platform/promot_stored_settings.h"
 #include "promotion/protocol/promot_debug.h"
 #include "promotion/protocol/server_connector.h"
@@ -18,48 +20,40 @@ using Stored = PromotStoredSettings;
 /// Install reports go out one a minute while some wait.
 constexpr float installReportSpacing = 60; // seconds
 
-void LogCardError(std::string_view message, const SceneObject* context) {
-    if (context)
-        PromotDebug::LogError(message, *context);
-    else
-        PromotDebug::LogError(message);
-}
-
 bool Contains(const InnerInstallOtherRecordData::Records& queue, const Record& record) {
     return std::ranges::find(queue, record) != queue.end();
 }
 
 } // namespace
 
-void PromotSystemManagers::AddClickEvent(const PromotGame& game, const std::vector<std::string>& resourceIds,
-                                         SceneObject* context) {
-    // A cleared card has no game, and nothing of it is reported.
-    if (!game) {
-        LogCardError(" -> Null Promot Event Resource Ids of , ", context);
+void PromotSystemManagers::AddPromotEvents(Records& list, const PromotDetailFillItem& item) {
+    // A cleared card has no game: its error line names none, and nothing of it is reported.
+    const std::string name = item.gameInfo ? Text(item.gameInfo->name) : "";
+    if (!item.gameInfo || item.resource_ids.empty()) {
+        PromotDebug::LogError(fmt::format("{} -> Null Promot Event Resource Ids of {}, ", name, name), item.Object());
         return;
     }
-
-    const std::string& name = Text(game->name);
-    if (resourceIds.empty())
-        LogCardError(fmt::format("{} -> Null Promot Event Resource Ids of {}, ", name, name), context);
-    else
-        currentClickEventIds.emplace_back(Text(game->game_id), resourceIds);
-    CheckSendClickEventToServer();
-    CheckAddInnerInstallOtherAndClickEvent(*game, "");
-    SendFavoriteTagEventToServer(*game);
-    // The offer wall's record of the tap comes with the offer wall.
+    // The record keeps its own copy of the ids: the card refills its list while the record waits.
+    list.emplace_back(Text(item.gameInfo->game_id), item.resource_ids);
 }
 
-void PromotSystemManagers::AddDisplayedEvent(const PromotGame& game, const std::vector<std::string>& resourceIds,
-                                             bool checkSendCondition, SceneObject* context) {
-    const std::string name = game ? Text(game->name) : "";
-    if (!game || resourceIds.empty()) {
-        LogCardError(fmt::format("{} -> Null Promot Event Resource Ids of {}, ", name, name), context);
+void PromotSystemManagers::AddClickEvent(PromotDetailFillItem* item) {
+    if (!item)
         return;
-    }
+    AddPromotEvents(currentClickEventIds, *item);
+    if (!item->gameInfo)
+        return;
+    CheckSendClickEventToServer();
+    CheckAddInnerInstallOtherAndClickEvent(*item);
+    SendFavoriteTagEventToServer(*item->gameInfo);
+    // Every tapped card goes to the offer wall, which keeps those of its own cards.
+    PromotOfferWallList::AddOfferWallItem(item);
+}
 
-    // The record keeps its own copy of the ids: the card refills its list while the record waits.
-    currentDisplayedEventIds.emplace_back(Text(game->game_id), resourceIds);
+void PromotSystemManagers::AddDisplayedEvent(PromotDetailFillItem* item, bool checkSendCondition) {
+    if (!item)
+        return;
+    AddPromotEvents(currentDisplayedEventIds, *item);
     if (checkSendCondition)
         CheckSendDisplayedEventToServer();
 }
@@ -116,6 +110,11 @@ void PromotSystemManagers::CheckAutoSendDelayEvents() {
         CheckSendClickEventToServer();
     if (checkAutoSendTime > nextSendDisplayEventTime)
         CheckSendDisplayedEventToServer();
+}
+
+void PromotSystemManagers::CheckAddInnerInstallOtherAndClickEvent(const PromotDetailFillItem& item) {
+    if (item.gameInfo)
+        CheckAddInnerInstallOtherAndClickEvent(*item.gameInfo, "");
 }
 
 void PromotSystemManagers::CheckAddInnerInstallOtherAndClickEvent(const PromotResponseGameInfo& gameInfo,

@@ -65,14 +65,7 @@ bool PromotOfferWallList::CheckAllowOfferWall(const PromotResponseGameInfo& game
 
 bool PromotOfferWallList::CheckAllowOfferWallButton() {
     PromotSystemManagers* manager = PromotSystemManagers::Instance();
-    if (!manager)
-        return false;
-    bool offered = manager->enableOfferWall() && manager->hasLoadPromotGameList();
-    if (offered && manager->cullEmptyOfferWallReward())
-        offered = std::ranges::any_of(manager->promotGames,
-                                      [](const auto& game) { return game && CheckAllowOfferWall(*game); });
-    // The button stays while a reward waits, so that it can still be claimed.
-    return offered || CheckNeedClaimReward(true);
+    return manager && manager->CheckAllowOfferWallButton();
 }
 
 // The histories.

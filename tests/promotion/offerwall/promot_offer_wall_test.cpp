@@ -203,6 +203,36 @@ TEST_F(OfferWallTest, TheRelayPassesTheTotalWhileItIsEnabled) {
     EXPECT_EQ(granted, 150);
 }
 
+TEST_F(OfferWallTest, TheManagerOffersTheWallForAGameWithAnOfferOrWhileARewardWaits) {
+    const struct {
+        std::string wallSwitch;
+        std::vector<std::string> tokens;
+        bool cull;
+        bool rewardWaits;
+        bool offered;
+    } rows[] = {
+        {"on", {"0", "150"}, true, false, true}, {"on", {"0", "x"}, true, false, false},
+        {"on", {"0", "x"}, false, false, true},  {"on", {}, false, false, false},
+        {"0", {"150"}, true, false, false},      {"0", {"150"}, true, true, true},
+        {"on", {"0"}, true, true, true},
+    };
+    for (const auto& row : rows) {
+        manager->SetEnablePromot(true);
+        manager->promotFlag.enable_offerwall = row.wallSwitch;
+        manager->SetCullEmptyOfferWallReward(row.cull);
+        manager->promotGames.clear();
+        for (size_t i = 0; i < row.tokens.size(); ++i)
+            manager->promotGames.push_back(Offer("g" + std::to_string(i), row.tokens[i]));
+        *PromotOfferWallList::offerWallClickHistory = {};
+        if (row.rewardWaits) {
+            Click(Offer("w", "40"));
+            Install("w");
+        }
+        EXPECT_EQ(manager->CheckAllowOfferWallButton(), row.offered) << row.wallSwitch << " " << row.tokens.size();
+        EXPECT_EQ(PromotOfferWallList::CheckAllowOfferWallButton(), row.offered) << "the wall asks the manager";
+    }
+}
+
 TEST_F(OfferWallTest, TheButtonHidesWhileTheWallIsNotOfferedAndShowsCollectWhileARewardWaits) {
     auto& button = Make<PromotOfferWallButton>(R"(
         components:
