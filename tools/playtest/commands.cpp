@@ -7,6 +7,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/playthrough.h"
+#include "playtest/promotion_commands.h"
 #include "playtest/random_play.h"
 #include "playtest/values.h"
 
@@ -217,6 +218,18 @@ const std::map<std::string, Command> commands = {
     {"expect", {"VALUE OP LITERAL", Expect}},
     {"expect-error", {"TEXT", ExpectError}},
     {"screenshot", {"FILE", Screenshot}},
+    {"server", {"DIR|empty|silent|refuse", ServerCommand}},
+    {"server-answer", {"PATH BODY|silent|status N|close", ServerAnswer}},
+    {"server-page", {"N BODY", ServerPage}},
+    {"server-file", {"NAME png|jpg|mp4|mp4-tall|junk|expired", ServerFile}},
+    {"server-account", {"KEY SECRET", ServerAccount}},
+    {"server-tls", {"good|untrusted|wrong-name|expired", ServerTls}},
+    {"installed", {"PACKAGE", Installed}},
+    {"uninstalled", {"PACKAGE", Uninstalled}},
+    {"locale", {"LANGUAGE [ZONE]", Locale}},
+    {"cache-file", {"NAME KIND [HOURS]", CacheFile}},
+    {"focus", {"off|on", Focus}},
+    {"wheel", {"X Y NOTCHES", Wheel}},
 };
 
 } // namespace

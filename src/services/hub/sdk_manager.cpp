@@ -54,7 +54,10 @@ void SDKManager::OnCreate() {
 
 void SDKManager::CheckInitAdSDK() {
     LogInfo("SDKManager.CheckInitAdSDK, time:({})", RealTimeText());
-    AdManager::Instance()->InitAdSDK({"InitAdFinish", [self = Ref(this)] { self->InitAdFinish(); }});
+    AdManager::Instance()->InitAdSDK({"InitAdFinish", [self = Ref(this)] {
+                                          if (self)
+                                              self->InitAdFinish();
+                                      }});
 }
 
 void SDKManager::InitAdOpenState() {
@@ -64,15 +67,18 @@ void SDKManager::InitAdOpenState() {
 
 void SDKManager::CheckRequireItems() {
     AdManager::Instance();
-    Promotion::Get();
+    Promotion::Get().Start();
     SceneObject::Create("AppVersionAction").Add<AppVersionAction>();
 }
 
 void SDKManager::InitAdFinish() {
     LogInfo("SDKManager.InitAdFinish, time:({})", RealTimeText());
     AnalyticsSington::Sington();
-    Object().GetOrAdd<PermissionManager>().CheckPermission(
-        requirePermissions, {"CheckPermissionFinish", [this] { CheckPermissionFinish(); }});
+    Object().GetOrAdd<PermissionManager>().CheckPermission(requirePermissions,
+                                                           {"CheckPermissionFinish", [self = Ref(this)] {
+                                                                if (self)
+                                                                    self->CheckPermissionFinish();
+                                                            }});
 }
 
 void SDKManager::InitPromotSystem() {

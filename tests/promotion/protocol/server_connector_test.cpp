@@ -253,6 +253,24 @@ TEST_F(Connector, FailsARequestWhoseSignTheServerRefuses) {
     TakeError("Fail Request");
 }
 
+TEST_F(Connector, HandsAHugeAnswerToTheFailCallbackAndLogsItShort) {
+    const std::string huge = R"({"code":"0001","msg":")" + std::string(10'000'000, 'x') + R"("})";
+    server.Give("/statistic/game/start", {.body = huge});
+    size_t failText = 0;
+    Start(ServerConnector::SendGameStartEvent("b", PromotPlatformType::Android, {},
+                                              [&](const std::string& text) { failText = text.size(); }));
+
+    size_t longestLine = 0;
+    const engine::LogSink previous = engine::ReplaceLogSink(
+        [&](engine::LogLevel, std::string_view line) { longestLine = std::max(longestLine, line.size()); });
+    FramesUntil([&] { return failText > 0; });
+    engine::ReplaceLogSink(previous);
+
+    EXPECT_EQ(failText, std::string(" www.Text ").size() + huge.size());
+    EXPECT_GT(longestLine, 0u);
+    EXPECT_LT(longestLine, 10'000u);
+}
+
 class UntrustedConnector : public Connector {
 protected:
     UntrustedConnector() : Connector({.tls = promotion_server::TlsMode::Untrusted}) {}
