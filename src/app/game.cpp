@@ -50,6 +50,8 @@ Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngin
     DesktopOs::Get().reachesDesktop = setup.reachesDesktop;
     DesktopAnalytics::Get().file = setup.playerFolders.state / "analytics.jsonl";
     DesktopOs::Get().cacheFolder = setup.playerFolders.cache;
+    if (!setup.contentFolders.empty())
+        DesktopOs::Get().streamingAssetsFolder = setup.contentFolders.back() / "media";
 
     Input::SetScreenSize(setup.screenSize);
     if (hasWindow)
