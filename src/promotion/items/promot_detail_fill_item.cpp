@@ -44,15 +44,18 @@ bool PromotDetailFillItem::DetailResourceInfo::CheckInfo() {
 }
 
 bool PromotDetailFillItem::ImageInfo::CheckInfo() {
-    if (!image || !infoLoader)
+    if (!image)
         return false;
-    if (RetryFailed(infoLoader))
+    if (infoLoader && RetryFailed(infoLoader))
         return false;
 
-    // Compared by identity, so that an unchanged picture is never given again.
-    Asset<Texture> picture = infoLoader->GetSprite();
+    // Compared by identity, so that an unchanged picture is never given again. An emptied card keeps no picture of
+    // the game it showed.
+    Asset<Texture> picture = infoLoader ? infoLoader->GetSprite() : nullptr;
     if (image->sprite != picture)
         image->sprite = picture;
+    // An image without a picture would be a plain rectangle; the placeholder behind it shows instead.
+    SetEnable(image.Get(), picture != nullptr);
     return picture != nullptr;
 }
 

@@ -129,6 +129,7 @@ TEST_F(GameCardTest, TheDisplayIsReportedOnceAfterTwoSecondsOnScreen) {
 TEST_F(GameCardTest, ACardGivenNoGameIsEmptyAndItsControlsDoNothing) {
     card->FillInfo(MakeGame("a", "", {Media("1", PromotResourceType::Icon)}));
     card->SendDisplayedPromotEvent();
+    FindObject("Icon")->Get<UiImage>()->sprite = Texture::Blank({4, 4});
     Pass(1);
 
     for (Game nothing : {Game(), std::make_shared<PromotResponseGameInfoAndResource>()}) {
@@ -137,6 +138,7 @@ TEST_F(GameCardTest, ACardGivenNoGameIsEmptyAndItsControlsDoNothing) {
         EXPECT_EQ(card->gameInfo, nullptr);
         EXPECT_THAT(card->resource_ids, IsEmpty());
         EXPECT_EQ(card->imageInfos[0].infoLoader, nullptr);
+        EXPECT_EQ(FindObject("Icon")->Get<UiImage>()->sprite, nullptr);
         EXPECT_EQ(card->videoInfos[0].nowVideo, "");
 
         card->SendDisplayedPromotEvent();
