@@ -1,8 +1,7 @@
 #include "promotion/manager/live_promotion.h"
 
-#include "engine/core/clock.h"
-#include "platform/callbacks.h"
 #include "promotion/manager/promot_system_managers.h"
+#include "promotion/screens/promot_more_games_list.h"
 
 namespace PromotSystem {
 
@@ -59,7 +58,9 @@ bool LivePromotion::IsShowingBanner() {
 
 bool LivePromotion::IsCoveringScreen() {
     const PromotSystemManagers* manager = PromotSystemManagers::Instance();
-    return manager && (manager->InShowingInterstitalTypePromotItem() || manager->InShowingPromotMoregames());
+    const PromotMoreGamesList* list = PromotMoreGamesList::_instance.Get();
+    return (list && list->InShowingPromotMoregameList()) ||
+           (manager && (manager->InShowingInterstitalTypePromotItem() || manager->InShowingPromotMoregames()));
 }
 
 void LivePromotion::ShowInterstitialAds() {
@@ -90,18 +91,33 @@ void LivePromotion::OpenMoreGamesWindow() {
 }
 
 void LivePromotion::PrepareMoreGamesList() {
-    preparedAt = engine::Clock::UnscaledTime();
+    if (PromotMoreGamesList* list = PromotMoreGamesList::Instance())
+        list->InitWithCheckTimeout();
 }
 
-void LivePromotion::ShowMoreGamesList(ListOccasion occasion, Callback /*onSuccess*/, Callback onFail) {
-    if (!onFail)
+void LivePromotion::ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) {
+    PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+    if (!list) {
+        if (onFail)
+            onFail();
         return;
-    // The list never gets ready, so the splash waits out its time-out and every other occasion fails at once.
-    const double waited = engine::Clock::UnscaledTime() - preparedAt;
-    if (occasion == ListOccasion::AfterSplash && waited < defaultMaxTimeout)
-        platform::CallLater(static_cast<float>(defaultMaxTimeout - waited), std::move(onFail));
-    else
-        onFail();
+    }
+    switch (occasion) {
+    case ListOccasion::RightNow:
+        list->ShowAndCheckRightNow(std::move(onSuccess), std::move(onFail), false);
+        break;
+    case ListOccasion::Requested:
+        list->ShowAndCheck(std::move(onSuccess), std::move(onFail), false, false, false);
+        break;
+    case ListOccasion::AfterSplash:
+        list->ShowAndCheckAfterTimeout(std::move(onSuccess), std::move(onFail), true, true);
+        break;
+    }
+}
+
+bool LivePromotion::IsMoreGamesListReady() {
+    PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+    return list && list->readyToShow();
 }
 
 } // namespace PromotSystem

@@ -27,8 +27,8 @@ std::string_view CallbackText(const PromotMoreGamesList::Callback& callback) {
 }
 
 bool IsLandscape() {
-    const Vec2 screen = Input::ScreenSize();
-    return screen.x >= screen.y;
+    const platform::ScreenOrientation shape = platform::Os().GetScreenOrientation();
+    return shape == platform::ScreenOrientation::LandscapeLeft || shape == platform::ScreenOrientation::LandscapeRight;
 }
 
 PromotSystemManagers* Manager() {

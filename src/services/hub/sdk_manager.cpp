@@ -3,6 +3,7 @@
 #include "engine/storage/stored_settings.h"
 #include "platform/os/os_services.h"
 #include "promotion/promotion.h"
+#include "promotion/screens/promot_more_games_list.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_sington.h"
 #include "services/rateme/app_infos.h"
@@ -68,6 +69,11 @@ void SDKManager::InitAdOpenState() {
 void SDKManager::CheckRequireItems() {
     AdManager::Instance();
     Promotion::Get().Start();
+    // The games list shown after the splash waits a little longer for an interstitial that is still loading.
+    *PromotSystem::PromotMoreGamesList::isInterstitialAdReady = [self = Ref(this)] {
+        return self && (self->IsInterstitialHouseAdReady() || self->IsFullScreenInterstitialHouseAdReady() ||
+                        self->IsInterstitialAdReady());
+    };
     SceneObject::Create("AppVersionAction").Add<AppVersionAction>();
 }
 
