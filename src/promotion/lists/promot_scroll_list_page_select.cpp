@@ -2,11 +2,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/ui/ui_rect.h"
-
-#if __has_include("promotion/lists/promot_scroll_list.h")
 #include "promotion/lists/promot_scroll_list.h"
-#define HAS_PROMOT_SCROLL_LIST 1
-#endif
 
 namespace PromotSystem {
 namespace {
@@ -23,19 +19,13 @@ bool ScrollsBothOrNeither(const engine::ScrollView& view) {
 } // namespace
 
 engine::ScrollView* PromotScrollListPageSelect::scrollRect() {
-#ifdef HAS_PROMOT_SCROLL_LIST
     if (scrollList && (!_scrollRect || _scrollRect != scrollList->scrollRect))
         _scrollRect = scrollList->scrollRect;
-#endif
     return _scrollRect.Get();
 }
 
 int PromotScrollListPageSelect::RecordCount() const {
-#ifdef HAS_PROMOT_SCROLL_LIST
-    if (scrollList)
-        return static_cast<int>(scrollList->infos.size());
-#endif
-    return 0;
+    return scrollList ? static_cast<int>(scrollList->infos.size()) : 0;
 }
 
 void PromotScrollListPageSelect::nowPage(int page) {
