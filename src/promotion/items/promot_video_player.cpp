@@ -97,6 +97,9 @@ void PromotVideoPlayer::SetTargetState(bool available) {
 }
 
 void PromotVideoPlayer::SetVideoFilePath(std::string_view path) {
+    // A card may hand over its video before this slot has ever been shown.
+    if (!videoCtrl)
+        CheckAndInitVideoCtrl();
     videoFilePath = CheckCopyVideoFile(std::string(path));
     const platform::OsServices& os = platform::Os();
     if (!videoFilePath.empty() && !BeginsWithFolder(videoFilePath, os.CacheFolder()) &&
