@@ -280,9 +280,11 @@ void PromotScrollList::SetSizeWithCurrentAnchors(Axis axis, float size) {
     UiRect* content = scrollRect ? scrollRect->content.Get() : nullptr;
     if (!content)
         return;
-    Vec2 resized = content->Size();
-    (axis == horizontalAxis ? resized.x : resized.y) = size;
-    content->SetSize(resized);
+    // Only the one axis changes; along a stretched one the anchors' span stays and the rest is made up.
+    Vec2 overAnchor = content->SizeOverAnchor();
+    const Vec2 span = content->Size() - overAnchor;
+    (axis == horizontalAxis ? overAnchor.x : overAnchor.y) = size - Along(span, axis);
+    content->SetSizeOverAnchor(overAnchor);
 
     if (!itemParent || itemParent.Get() == content)
         return;
