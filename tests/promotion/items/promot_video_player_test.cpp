@@ -141,3 +141,17 @@ TEST_F(VideoSlot, MutesItsSoundAndSaysWhenItCannot) {
     EXPECT_FALSE(PromotVideoPlayer::GetMute(slot.videoCtrl.Get()));
     EXPECT_TRUE(TakeError("Slot -> Error videoCtrl.audioOutputMode of Direct"));
 }
+
+TEST_F(VideoSlot, TakesAVideoBeforeItHasEverShownAndPlaysItOnceShown) {
+    PromotVideoPlayer& slot = Make<PromotVideoPlayer>(R"(
+        name: Hidden
+        active: false
+        components: {PromotVideoPlayer: {}}
+        )");
+    slot.SetVideoFilePath(sample.string());
+    ASSERT_TRUE(slot.videoCtrl);
+    slot.Object().SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(slot.isPlaying());
+    EXPECT_EQ(slot.videoCtrl->address, (cache / "cachePromot" / "sample.mp4").string());
+}
