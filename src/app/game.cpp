@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/frame_capture.h"
 #include "engine/scene/scenes.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/net/http_client.h"
@@ -48,6 +50,7 @@ GameSetup GameSetup::ForPlayer() {
 
 Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngine(setup)) {
     DesktopOs::Get().reachesDesktop = setup.reachesDesktop;
+    DesktopOs::Get().dataFolder = setup.playerFolders.data;
     DesktopAnalytics::Get().file = setup.playerFolders.state / "analytics.jsonl";
     DesktopOs::Get().cacheFolder = setup.playerFolders.cache;
     if (!setup.contentFolders.empty())
@@ -57,6 +60,10 @@ Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngin
     if (hasWindow)
         display = std::make_unique<Display>(
             Window::Options{.title = Product::Get().name, .size = setup.screenSize, .paced = setup.pacedFrames});
+    FrameCapture::Provide([this] { return Capture([&] { return Picture(); }); },
+                          [this](std::span<Camera* const> cameras, Pixels size) {
+                              return Capture([&] { return ShownDisplay().CameraPicture(cameras, size); });
+                          });
 }
 
 Game::~Game() = default;
@@ -93,7 +100,20 @@ void Game::Resize(Pixels size) {
 }
 
 Image Game::Picture() {
+    return ShownDisplay().Picture();
+}
+
+Display& Game::ShownDisplay() {
     if (!display)
         display = std::make_unique<Display>(Window::Options{.size = Input::ScreenSize(), .offscreen = true});
-    return display->Picture();
+    return *display;
+}
+
+std::optional<Image> Game::Capture(const std::function<Image()>& draw) {
+    try {
+        return draw();
+    } catch (const WindowError& error) {
+        LogError("Nothing can be drawn for a screenshot: {}", error.what());
+        return std::nullopt;
+    }
 }

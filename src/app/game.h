@@ -5,6 +5,7 @@
 #include "platform/os/folders.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Display;
@@ -52,6 +53,11 @@ public:
     engine::Image Picture();
 
 private:
+    /// Without a window, the unseen one.
+    platform::Display& ShownDisplay();
+    /// For the engine's screenshots, which go on without a picture when nothing can draw.
+    static std::optional<engine::Image> Capture(const std::function<engine::Image()>& draw);
+
     const bool hasWindow;
     engine::Engine engine;
     /// Without a window, an unseen one that is made for the first picture.

@@ -80,6 +80,18 @@ TEST_F(ScriptTest, CommandsActAndValuesPrint) {
         {"set-int n 10\nexpect setting n > 9\nexpect setting n == 10.0\nexpect Till.note has \"o\\nl\"\nprint scene",
          "Counter"},
         {"call Till.Jam\nexpect-error jammed\nprint errors", "1"},
+        {"print files shots", "absent"},
+        {"put-file shots dir\nprint files shots", ""},
+        {"put-file b/x.png png\nput-file b/a/y.jpg jpg\nput-file b/z junk\nprint tree b", "a/y.jpg | x.png | z"},
+        {"put-file b/x.png png\nput-file b/a dir\nprint files b", "a | x.png"},
+        {"put-file x.png png\nput-file y.jpg jpg\nexpect picture y.jpg == \"jpeg 64x64\"\nprint picture x.png",
+         "png 64x64"},
+        {"put-file x.jpg junk\nexpect picture x.jpg == other\nprint picture y.jpg", "absent"},
+        {"put-file x.mp4 mp4\nremove-file x.mp4\nput-file d dir\nremove-file d\nexpect files d == absent\nprint "
+         "picture x.mp4",
+         "absent"},
+        {"cache-file 4_9.mp4 mp4 30\ncache-file sub/0_1.png png\nexpect cache.count == 2\nprint cache",
+         "4_9.mp4 | sub/0_1.png"},
     };
     for (const auto& [script, printed] : cases)
         EXPECT_EQ(Play(script), printed + "\n") << script;
@@ -107,6 +119,10 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndWhatWasFound) {
         {"call Till.Take", "takes an argument"},
         {"include loop", "include itself"},
         {"random-play 200", "no way back to the title from \"Counter\""},
+        {"put-file ../x.png png", "lies outside"},
+        {"put-file x.png gif", "unknown kind \"gif\""},
+        {"remove-file nothing.png", "cannot be removed"},
+        {"print files /etc", "lies outside"},
     };
     for (const auto& [line, complaint] : cases)
         EXPECT_THAT(Play(line + "\nprint time-scale"),

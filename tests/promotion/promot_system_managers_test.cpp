@@ -1,3 +1,4 @@
+#include "promotion/manager/live_promotion.h"
 #include "promotion/manager/promot_system_managers.h"
 
 #include "engine/scene/running/hooks.h"
@@ -170,13 +171,13 @@ TEST_F(PromotionManagerTest, ASwitchAnswerStartsTheReportsTheListsAndTheFirstPag
 
     std::vector<std::string> api = server.Asked();
     std::erase_if(api, [](const std::string& path) { return path.starts_with("/media/"); });
-    // What one answer starts goes out together, and reaches the server in any order.
-    ASSERT_EQ(api.size(), 6U);
+    // What one answer starts goes out together and reaches the server in any order; the first page follows the list.
     EXPECT_EQ(api.front(), "/game/promote/enable");
-    EXPECT_THAT(std::vector(api.begin() + 1, api.end() - 1),
-                testing::UnorderedElementsAre("/statistic/game/start", "/statistic/game/install",
-                                              "/game/promote/active/list", "/game/broadcast"));
-    EXPECT_EQ(api.back(), "/game/promote/inactive/list");
+    EXPECT_THAT(api, testing::UnorderedElementsAre("/game/promote/enable", "/statistic/game/start",
+                                                   "/statistic/game/install", "/game/promote/active/list",
+                                                   "/game/broadcast", "/game/promote/inactive/list"));
+    EXPECT_LT(std::ranges::find(api, "/game/promote/active/list"),
+              std::ranges::find(api, "/game/promote/inactive/list"));
     EXPECT_THAT(server.BodiesOf("/statistic/game/install"),
                 ElementsAre(R"({"game_id":"self","country":"EuropeBerlin","lang":"English"})"));
     EXPECT_TRUE(Manager().enablePromot());
@@ -358,6 +359,8 @@ TEST_F(PromotionManagerTest, ClickBatchesAreSpacedAndAFailedOneGoesOutWithTheNex
     EXPECT_THAT(server.BodiesOf("/statistic/resource/click").back(),
                 testing::HasSubstr(
                     R"("info":[{"game_id":"a","resource_ids":["3"]},{"game_id":"a","resource_ids":["1","2"]}])"));
+    SettleFor(2 * Manager().minSendEventOffsetTime);
+    EXPECT_EQ(server.Count("/statistic/resource/click"), 2) << "a batch that was accepted is not sent again";
     TakeError("RequestUnPromotListFail");
 }
 
@@ -650,6 +653,102 @@ TEST_F(PromotionManagerTest, ANewRecordStopsTheDownloadOfTheOldOne) {
     // The old download, whose bytes would fail the old digest, reports nothing.
     EXPECT_EQ(loader->state, PromotResourceInfoLoaderState::Success);
     EXPECT_EQ(Logged("Error Data File MD5"), 0);
+}
+
+TEST_F(PromotionManagerTest, TheRunsPromotionAnswersFromTheLiveManager) {
+    Manager().promotFullScreenInterstitialResourceTypes = {PromotResourceType::FullScreenHouseAd};
+    Start();
+    LivePromotion live;
+    EXPECT_TRUE(live.State().enablePromot);
+    EXPECT_TRUE(live.State().hasLoadPromotGameList);
+    EXPECT_TRUE(live.IsBannerReady());
+    EXPECT_TRUE(live.IsInterstitialReady());
+    EXPECT_FALSE(live.IsFullScreenInterstitialReady());
+
+    // The more-games list answers for itself; before its start-up wait is over it is not ready, and an occasion that
+    // cannot wait fails at once.
+    EXPECT_FALSE(live.IsMoreGamesListReady());
+    int failed = 0;
+    live.ShowMoreGamesList(ListOccasion::RightNow, {}, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, AShowBatchStoppedByAPartialReinitialisationGoesOutWithTheNext) {
+    Start();
+    const PromotSystemManagers::PromotGame a = Manager().promotGames[0];
+    Manager().AddDisplayedEvent(a, {"1"}, true);
+    Manager().AddDisplayedEvent(a, {"2"});
+    ASSERT_EQ(Manager().inSendingDisplayedEventIds.size(), 1U);
+    Manager().Init(false);
+
+    SettleFor(Manager().minSendEventOffsetTime + 1);
+    ASSERT_EQ(server.BodiesOf("/statistic/resource/show").size(), 1U);
+    EXPECT_THAT(
+        server.BodiesOf("/statistic/resource/show")[0],
+        testing::HasSubstr(R"("info":[{"game_id":"a","resource_ids":["2"]},{"game_id":"a","resource_ids":["1"]}])"));
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, TheQueueStepsOverFailedDownloadsAndLeavesThemWaiting) {
+    Manager().maxResourceLoading = 1;
+    server.Script("/media/a.png", "", 404);
+    for (const std::string name : {"a", "b", "c"}) {
+        PromotResponseResourceInfo record;
+        record.resource_id = name;
+        record.name = name + ".png";
+        record.url = server.Address("/media/" + name + ".png");
+        Manager().GetResourceLoader(true, &record);
+    }
+    ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 2U);
+    Settle();
+
+    EXPECT_TRUE(TakeError("Failed Load"));
+    EXPECT_EQ(server.Count("/media/a.png"), 1);
+    EXPECT_EQ(server.Count("/media/b.png"), 1);
+    EXPECT_EQ(server.Count("/media/c.png"), 1);
+    ASSERT_EQ(Manager().waitingInfoLoaderList.size(), 1U);
+    EXPECT_EQ(*Manager().waitingInfoLoaderList[0]->resourceInfo->resource_id, "a");
+    EXPECT_EQ(Manager().waitingInfoLoaderList[0]->state, PromotResourceInfoLoaderState::Failed);
+}
+
+TEST_F(PromotionManagerTest, IsMadeOnceFromItsTemplateAndSendsTheGamesOwnBundle) {
+    WriteContent("templates/PromotSystemManagers.yaml",
+                 "components: {PromotSystemManagers: {_bundle: org.example.other, maxResourceLoading: 3}}");
+    PromotSystemManagers* made = PromotSystemManagers::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(PromotSystemManagers::Instance(), made);
+    EXPECT_EQ(made->Object().name, "PromotSystemManagers");
+    EXPECT_EQ(made->maxResourceLoading, 3);
+    EXPECT_EQ(made->bundle(), "org.example.kerbside");
+    EXPECT_EQ(made->platform(), PromotPlatformType::Android);
+
+    made->Init("", "");
+    Settle();
+    EXPECT_THAT(server.BodiesOf("/game/promote/enable"),
+                ElementsAre(R"({"bundle":"org.example.kerbside","platform":"0"})"));
+    EXPECT_THAT(server.BodiesOf("/statistic/game/install"),
+                ElementsAre(testing::HasSubstr(R"("country":"Unknown","lang":"Unknown")")));
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ABroadcastThatLeadsToNoGameHasItsFirstTapReportedOnce) {
+    Start();
+    PromotResponseBroadcastInfo broadcast;
+    broadcast.id = "b1";
+    Manager().SendBroadcastClickEvent(broadcast);
+    SettleFor(1);
+    Manager().SendBroadcastClickEvent(broadcast);
+    SettleFor(1);
+
+    EXPECT_EQ(server.Count("/statistic/game/innerfirstclick"), 1);
+    EXPECT_EQ(server.Count("/statistic/game/inneratclick"), 2);
+    EXPECT_THAT(server.BodiesOf("/statistic/game/innerfirstclick"),
+                ElementsAre(testing::AllOf(testing::HasSubstr(R"("game_id":"self")"),
+                                           testing::HasSubstr(R"("promot_broadcast_id":"b1")"))));
+    EXPECT_THAT(StoredSettings::Text("PromotSystem.BroadcastFirstClickRecordDatas"),
+                testing::HasSubstr(R"("hasSendInnerFirstClick":true)"));
+    TakeError("RequestUnPromotListFail");
 }
 
 } // namespace

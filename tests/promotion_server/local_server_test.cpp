@@ -238,6 +238,15 @@ TEST_F(LocalServerTest, GivenAnswersWinExactlyThenByTheLongestPrefix) {
     EXPECT_EQ(Client()->Post("/statistic/resource/show?timestamp=1", "{}", "application/json")->body, badSign);
 }
 
+TEST_F(LocalServerTest, GivenAnswersCoverMediaButNotTheNamesGivenToServe) {
+    catalogue.Write("media/a.png", "picture");
+    Start();
+    server->Give("/media/*", {.kind = GivenAnswer::Kind::Status, .status = 500});
+    server->Serve("b.png", MediaKind::Junk);
+    EXPECT_EQ(Client()->Get("/media/a.png")->status, 500);
+    EXPECT_EQ(Client()->Get("/media/b.png")->status, 200);
+}
+
 TEST_F(LocalServerTest, GivenPagesReplaceTheCataloguesPages) {
     catalogue.Write("game/promote/inactive/list/1.json", R"({"code":"0000","games":["file"]})");
     Start();
@@ -271,6 +280,16 @@ TEST_F(LocalServerTest, SilentServerHoldsRequestsUntilTheClientGoes) {
     EXPECT_TRUE(Eventually([this] { return server->Held() == 0; }));
     EXPECT_EQ(server->Requests().back().path, "/game/promote/enable");
     EXPECT_EQ(server->Requests().back().answer, "held");
+    EXPECT_EQ(server->Requests().back().verdict, RequestRecord::Verdict::Good);
+
+    // A held request with a bad sign is counted too.
+    std::thread badlySigned([this] {
+        const auto client = Client();
+        client->set_read_timeout(300ms);
+        client->Post("/game/promote/enable?timestamp=1", "{}", "application/json");
+    });
+    badlySigned.join();
+    EXPECT_EQ(server->BadSigns(), 1);
 }
 
 TEST_F(LocalServerTest, AGivenSilentPathIsHeldOnAnAnsweringServer) {
@@ -289,18 +308,20 @@ TEST_F(LocalServerTest, RefusingServerTakesNoConnection) {
     EXPECT_THAT(server->Requests(), testing::IsEmpty());
 }
 
-TEST_F(LocalServerTest, CountsHandshakesThatTheClientRefuses) {
+TEST_F(LocalServerTest, CountsConnectionsThatCloseBeforeTheyBringARequest) {
     for (const TlsMode mode : {TlsMode::Untrusted, TlsMode::WrongName, TlsMode::Expired}) {
         Start(Presence::Answering, false, mode);
         EXPECT_FALSE(HandshakeCompletes(Port(), server->AuthorityFile()));
-        EXPECT_TRUE(Eventually([this] { return server->TlsFailures() == 1 && server->HandshakesUnderWay() == 0; }));
+        EXPECT_TRUE(Eventually([this] { return server->TlsFailures() == 1 && server->ConnectionsOpening() == 0; }));
         EXPECT_THAT(server->Requests(), testing::IsEmpty());
 
         server->SetTls(TlsMode::Good);
-        EXPECT_TRUE(HandshakeCompletes(Port(), server->AuthorityFile()));
         EXPECT_EQ(Answer("/game/promote/enable"), ok);
         EXPECT_EQ(server->TlsFailures(), 1);
     }
+    // A client that checks the name only after the handshake closes at once.
+    EXPECT_TRUE(HandshakeCompletes(Port(), server->AuthorityFile()));
+    EXPECT_TRUE(Eventually([this] { return server->TlsFailures() == 2 && server->ConnectionsOpening() == 0; }));
 }
 
 TEST_F(LocalServerTest, RecordsEveryRequestWithItsQueryBodyAndAnswer) {

@@ -7,6 +7,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/drag_over.h"
+#include "playtest/file_commands.h"
 #include "playtest/playthrough.h"
 #include "playtest/promotion_commands.h"
 #include "playtest/random_play.h"
@@ -220,6 +221,9 @@ const std::map<std::string, Command> commands = {
     {"expect", {"VALUE OP LITERAL", Expect}},
     {"expect-error", {"TEXT", ExpectError}},
     {"screenshot", {"FILE", Screenshot}},
+    {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
+    {"remove-file", {"PATH", RemoveFile}},
+    {"cache-file", {"NAME png|jpg|mp4|mp4-tall|junk|dir [HOURS]", PutCacheFile}},
     {"server", {"DIR|empty|silent|refuse", ServerCommand}},
     {"server-answer", {"PATH BODY|silent|status N|close", ServerAnswer}},
     {"server-page", {"N BODY", ServerPage}},
@@ -229,9 +233,10 @@ const std::map<std::string, Command> commands = {
     {"installed", {"PACKAGE", Installed}},
     {"uninstalled", {"PACKAGE", Uninstalled}},
     {"locale", {"LANGUAGE [ZONE]", Locale}},
-    {"cache-file", {"NAME KIND [HOURS]", CacheFile}},
     {"focus", {"off|on", Focus}},
     {"wheel", {"X Y NOTCHES", Wheel}},
+    {"drag-over", {"CLASS X Y DX DY SECONDS [HOLD]", DragOver}},
+    {"hand-over", {"", HandOver}},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "playtest/local_promotion.h"
 
+#include "engine/core/log.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
@@ -25,26 +26,48 @@ LocalPromotion::LocalPromotion() = default;
 LocalPromotion::~LocalPromotion() = default;
 
 void LocalPromotion::Choose(Presence chosen, std::optional<std::filesystem::path> folder) {
+    steered = true;
     presence = chosen;
     catalogue = std::move(folder);
     server.reset();
     PointClientAtServer();
 }
 
+void LocalPromotion::Steer(std::function<void(LocalServer&)> step) {
+    steered = true;
+    step(Server());
+    steps.push_back(std::move(step));
+}
+
 LocalServer& LocalPromotion::Server() {
     if (!server) {
         // The server's threads write its complaints at once, apart from the game's log.
         const auto complain = [](std::string_view line) { fmt::print(stderr, "promotion server: {}\n", line); };
-        server = std::make_unique<LocalServer>(ServerSetup{.presence = presence,
-                                                           .catalogue = catalogue,
-                                                           .account = gameAccount.value_or(Account{}),
-                                                           .onProblem = complain});
+        const auto make = [&] {
+            return std::make_unique<LocalServer>(ServerSetup{.presence = presence,
+                                                             .catalogue = catalogue,
+                                                             .account = gameAccount.value_or(Account{}),
+                                                             .onProblem = complain});
+        };
+        try {
+            server = make();
+        } catch (const std::runtime_error& problem) {
+            // A script that chose its server fails; one that did not plays on with nothing listening.
+            if (steered)
+                throw;
+            engine::LogWarning("The local promotion server cannot start, so nothing listens for the game: {}",
+                               problem.what());
+            presence = Presence::Refusing;
+            server = make();
+        }
+        for (const auto& step : steps)
+            step(*server);
     }
     return *server;
 }
 
 void LocalPromotion::SetAccount(Account account) {
-    Server().SetAccount(std::move(account));
+    Steer([account](LocalServer& local) { local.SetAccount(account); });
     PointClientAtServer();
 }
 
@@ -112,13 +135,20 @@ void LocalPromotion::PointClientAtServer() {
     platform::HttpClient::Get().SetExtraRoots(local.AuthorityFile());
 }
 
-void LocalPromotion::Settle() {
+void LocalPromotion::RemoveFiles() const {
+    std::error_code ignored;
+    if (server)
+        std::filesystem::remove_all(server->AuthorityFile().parent_path(), ignored);
+}
+
+void LocalPromotion::Settle(bool evenUnsteered) {
+    if (!steered && !evenUnsteered)
+        return;
     platform::HttpClient& client = platform::HttpClient::Get();
     const LocalServer& local = Server();
     const auto deadline = std::chrono::steady_clock::now() + longestSettle;
     for (;;) {
-        client.Pump();
-        if (client.InFlight() == local.Held() && local.HandshakesUnderWay() == 0)
+        if (client.InFlight() == local.Held() && local.ConnectionsOpening() == 0)
             return;
         if (std::chrono::steady_clock::now() > deadline)
             Fail("the promotion server has not settled within {} s: {} requests under way, {} of them held",

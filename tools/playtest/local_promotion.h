@@ -3,6 +3,7 @@
 #include "promotion/server/local_server.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,9 +21,11 @@ public:
     LocalPromotion(const LocalPromotion&) = delete;
     LocalPromotion& operator=(const LocalPromotion&) = delete;
 
-    /// A new server in place of the one before; its record starts empty.
+    /// A new server in place of the one before, steered as that one was; its record starts empty.
     void Choose(promotion_server::Presence presence, std::optional<std::filesystem::path> catalogue);
     promotion_server::LocalServer& Server();
+    /// Changes the server now, and any that is chosen later. From now on every frame waits for the server.
+    void Steer(std::function<void(promotion_server::LocalServer&)> step);
 
     /// The server's account and the client's.
     void SetAccount(promotion_server::Account account);
@@ -36,14 +39,20 @@ public:
 
     /// Points the game that was just made at the server, and gives it the desktop's fixed answers.
     void Prepare();
+    /// Removes the server's files at once, for a process that ends without its destructors.
+    void RemoveFiles() const;
+
     /// Waits until every request sent so far has reached the server and every answer given has been read, except
-    /// those that the server holds. Fails after 10 s of real time.
-    void Settle();
+    /// those that the server holds. Fails after 10 s of real time. Until a script steers the server, only a reading of
+    /// it waits, so that a game that asks other servers plays on as before.
+    void Settle(bool evenUnsteered = false);
 
 private:
     void PointClientAtServer();
 
     promotion_server::Presence presence = promotion_server::Presence::Silent;
+    bool steered = false;
+    std::vector<std::function<void(promotion_server::LocalServer&)>> steps;
     std::optional<std::filesystem::path> catalogue;
     /// The game's own configuration, as the first game read it.
     std::optional<promotion_server::Account> gameAccount;

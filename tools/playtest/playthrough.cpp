@@ -85,6 +85,7 @@ void Playthrough::Finish() {
 void Playthrough::Kill() {
     CheckErrors();
     RemoveTemporaryData();
+    promotion->RemoveFiles();
     std::_Exit(EXIT_SUCCESS);
 }
 

@@ -40,6 +40,7 @@ public:
 
     Game& Current() { return *game; }
     bool HasStarted() const { return started; }
+    bool HasWindow() const { return options.window; }
     /// The promotion server of this process, which every game made here talks to.
     LocalPromotion& Promotion() { return *promotion; }
     double FrameTime() const { return 1.0 / options.framesPerSecond; }

@@ -4,9 +4,12 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/running/hooks.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/ads/desktop_ad_network.h"
 #include "platform/analytics/desktop_analytics.h"
 #include "platform/os/desktop_os.h"
+#include "platform/os/folders.h"
 #include "playtest/local_promotion.h"
 #include "playtest/playthrough.h"
 #include "playtest/script.h"
@@ -50,18 +53,6 @@ std::filesystem::path CacheFolder() {
     if (folder.empty())
         Fail("the game has no media cache folder");
     return folder;
-}
-
-/// Every regular file below the folder, as relative paths in byte order.
-std::vector<std::string> FilesBelow(const std::filesystem::path& folder) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
-        if (entry->is_regular_file(error))
-            files.push_back(std::filesystem::relative(entry->path(), folder).generic_string());
-    std::ranges::sort(files);
-    return files;
 }
 
 /// A relative path that stays inside its folder.
@@ -108,6 +99,12 @@ std::string Compact(const std::string& body) {
     return parsed.is_discarded() ? body : parsed.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+/// The server once what has been sent to it has come.
+const LocalServer& Settled(Playthrough& play) {
+    play.Promotion().Settle(true);
+    return play.Promotion().Server();
+}
+
 void SetFocus(bool hasFocus) {
     if (!hasFocus)
         engine::Input::ReleaseAll();
@@ -132,29 +129,35 @@ void ServerCommand(Playthrough& play, Arguments& arguments) {
     if (const auto named = presences.find(word); named != presences.end())
         return play.Promotion().Choose(named->second, std::nullopt);
 
-    const std::filesystem::path folder = ScriptFolder() / word;
-    if (!std::filesystem::is_directory(folder))
-        Fail("{} is no catalogue folder, nor one of empty, silent and refuse", folder.string());
-    play.Promotion().Choose(Presence::Answering, folder);
+    // Beside the script first, then among what the build has baked, before the content it was baked from.
+    std::vector<std::filesystem::path> places = {ScriptFolder()};
+    std::ranges::reverse_copy(platform::FindContentFolders(), std::back_inserter(places));
+    for (const std::filesystem::path& place : places)
+        if (std::filesystem::is_directory(place / word))
+            return play.Promotion().Choose(Presence::Answering, place / word);
+    Fail("{} is no catalogue folder beside the script or in the content, nor one of empty, silent and refuse", word);
 }
 
 void ServerAnswer(Playthrough& play, Arguments& arguments) {
     std::string path = TakePath(arguments);
-    play.Promotion().Server().Give(std::move(path), Last(TakeGivenAnswer(arguments), arguments));
+    GivenAnswer answer = Last(TakeGivenAnswer(arguments), arguments);
+    play.Promotion().Steer([=](LocalServer& server) { server.Give(path, answer); });
 }
 
 void ServerPage(Playthrough& play, Arguments& arguments) {
     const int page = arguments.Int();
     if (page < 0)
         Fail("{} is no page", page);
-    play.Promotion().Server().GivePage(page, Last(arguments.Word(), arguments));
+    const std::string body = Last(arguments.Word(), arguments);
+    play.Promotion().Steer([=](LocalServer& server) { server.GivePage(page, body); });
 }
 
 void ServerFile(Playthrough& play, Arguments& arguments) {
     std::string name = arguments.Word();
     if (!IsMediaName(name))
         Fail("{} is no media name: one segment of letters, digits, \".\", \"_\" and \"-\"", name);
-    play.Promotion().Server().Serve(std::move(name), Last(TakeMediaKind(arguments), arguments));
+    const MediaKind kind = Last(TakeMediaKind(arguments), arguments);
+    play.Promotion().Steer([=](LocalServer& server) { server.Serve(name, kind); });
 }
 
 void ServerAccount(Playthrough& play, Arguments& arguments) {
@@ -167,7 +170,7 @@ void ServerTls(Playthrough& play, Arguments& arguments) {
     const std::optional<TlsMode> mode = TlsModeNamed(word);
     if (!mode)
         FailUnknown("certificate", word, {"good", "untrusted", "wrong-name", "expired"});
-    play.Promotion().Server().SetTls(*mode);
+    play.Promotion().Steer([mode = *mode](LocalServer& server) { server.SetTls(mode); });
 }
 
 void Installed(Playthrough& play, Arguments& arguments) {
@@ -185,30 +188,54 @@ void Locale(Playthrough& play, Arguments& arguments) {
     play.Promotion().SetLocale(std::move(language), std::move(zone));
 }
 
-void CacheFile(Playthrough& play, Arguments& arguments) {
-    const std::filesystem::path name = InsideFolder(arguments.Word());
-    const MediaKind kind = TakeMediaKind(arguments);
-    const double hours = Last(arguments.Seconds(0.0), arguments);
-    RequireNotStarted(play, "cache-file");
-
-    const std::filesystem::path file = CacheFolder() / name;
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::string bytes = MakeMedia(kind, name.filename().string()).bytes;
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto age = std::chrono::duration_cast<std::filesystem::file_time_type::duration>(
-        std::chrono::duration<double, std::ratio<3600>>(hours));
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age, error);
-    if (!std::filesystem::is_regular_file(file) || error)
-        Fail("{} cannot be written", file.string());
-}
-
 void Focus(Playthrough& play, Arguments& arguments) {
     const std::string word = Last(arguments.Word(), arguments);
     if (word != "on" && word != "off")
         FailUnknown("focus", word, {"on", "off"});
     SetFocus(word == "on");
     play.Frame();
+}
+
+void DragOver(Playthrough& play, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const engine::Vec2 at = arguments.Point();
+    const engine::Vec2 by = arguments.Point();
+    const int steps = std::max(1, static_cast<int>(std::lround(arguments.Seconds() / play.FrameTime())));
+    const double hold = Last(arguments.Seconds(0.0), arguments);
+
+    const engine::ClassInfo* kind = engine::ClassInfo::Named(name);
+    if (!kind)
+        FailUnknown("class", name, engine::ClassInfo::AllNames());
+    engine::SceneObject* holder = engine::SearchScene(engine::Among::Active, [&](engine::SceneObject& object) {
+        const engine::Component* found = object.Get(*kind);
+        return found && found->IsRunning();
+    });
+    if (!holder)
+        Fail("no {} runs now", name);
+    const engine::UiRect* rect = holder->Get<engine::UiRect>();
+    if (!rect)
+        Fail("{} has no rectangle to drag over", holder->name);
+
+    // Under an overlay canvas, the world is in pixels of the screen.
+    const engine::Rect area = rect->Bounds();
+    const engine::Vec2 from = area.At(at), to = from + by * area.Size();
+    engine::Input::PressPointer(Playthrough::finger, from);
+    play.Frame();
+    for (int step = 1; step <= steps; ++step) {
+        engine::Input::MovePointer(Playthrough::finger, engine::Blend(from, to, static_cast<float>(step) / steps));
+        play.Frame();
+    }
+    play.Pass(hold);
+    engine::Input::ReleasePointer(Playthrough::finger, to);
+    play.Frame();
+}
+
+void HandOver(Playthrough& play, Arguments& arguments) {
+    arguments.End();
+    if (!play.HasWindow())
+        Fail("hand-over is for a run with --window");
+    while (!play.Current().WantsToQuit())
+        play.Frame();
 }
 
 void Wheel(Playthrough& play, Arguments& arguments) {
@@ -218,19 +245,11 @@ void Wheel(Playthrough& play, Arguments& arguments) {
 }
 
 std::string ServerBadSigns(Playthrough& play) {
-    return std::to_string(play.Promotion().Server().BadSigns());
+    return std::to_string(Settled(play).BadSigns());
 }
 
 std::string ServerTlsFailures(Playthrough& play) {
-    return std::to_string(play.Promotion().Server().TlsFailures());
-}
-
-std::string CacheListing(Playthrough&) {
-    return engine::Join(FilesBelow(CacheFolder()), listSeparator);
-}
-
-std::string CacheCount(Playthrough&) {
-    return std::to_string(FilesBelow(CacheFolder()).size());
+    return std::to_string(Settled(play).TlsFailures());
 }
 
 std::string AnalyticsEvents(Playthrough& play) {
@@ -249,7 +268,7 @@ std::string VisibleBanner(Playthrough&) {
 Value ServerCount(Playthrough& play, Arguments& arguments) {
     return [&play, path = TakePath(arguments)] {
         const bool below = path.ends_with('/');
-        return std::to_string(std::ranges::count_if(play.Promotion().Server().Requests(), [&](const auto& record) {
+        return std::to_string(std::ranges::count_if(Settled(play).Requests(), [&](const auto& record) {
             return below ? record.path.starts_with(path) : record.path == path;
         }));
     };
@@ -257,7 +276,7 @@ Value ServerCount(Playthrough& play, Arguments& arguments) {
 
 Value ServerBody(Playthrough& play, Arguments& arguments) {
     return [&play, path = TakePath(arguments)] {
-        const std::vector<RequestRecord> records = play.Promotion().Server().Requests();
+        const std::vector<RequestRecord> records = Settled(play).Requests();
         const auto latest = std::ranges::find(records.rbegin(), records.rend(), path, &RequestRecord::path);
         return latest == records.rend() ? std::string("none") : Compact(latest->body);
     };

@@ -14,14 +14,13 @@ void ServerTls(Playthrough& play, Arguments& arguments);
 void Installed(Playthrough& play, Arguments& arguments);
 void Uninstalled(Playthrough& play, Arguments& arguments);
 void Locale(Playthrough& play, Arguments& arguments);
-void CacheFile(Playthrough& play, Arguments& arguments);
 void Focus(Playthrough& play, Arguments& arguments);
 void Wheel(Playthrough& play, Arguments& arguments);
+void DragOver(Playthrough& play, Arguments& arguments);
+void HandOver(Playthrough& play, Arguments& arguments);
 
 std::string ServerBadSigns(Playthrough& play);
 std::string ServerTlsFailures(Playthrough& play);
-std::string CacheListing(Playthrough& play);
-std::string CacheCount(Playthrough& play);
 std::string AnalyticsEvents(Playthrough& play);
 std::string VisibleBanner(Playthrough& play);
 

@@ -7,6 +7,7 @@
 #include "platform/os/desktop_os.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
+#include "playtest/file_commands.h"
 #include "playtest/playthrough.h"
 #include "playtest/promotion_commands.h"
 
@@ -78,27 +79,27 @@ const std::map<std::string, std::string (*)(Playthrough&)> namedValues = {
     {"frames", [](Playthrough& play) { return std::to_string(play.FramesPlayed()); }},
     {"opened", [](Playthrough&) { return Join(platform::DesktopOs::Get().openedAddresses, listSeparator); }},
     {"quitting", [](Playthrough& play) { return ToText(play.Current().WantsToQuit()); }},
+    {"cache", CachedFiles},
+    {"cache.count", CachedFileCount},
     {"server.badsign", ServerBadSigns},
     {"server.tls-failures", ServerTlsFailures},
-    {"cache", CacheListing},
-    {"cache.count", CacheCount},
     {"analytics", AnalyticsEvents},
     {"banner", VisibleBanner},
 };
 
 /// The values that take the words after them.
-const std::map<std::string, Value (*)(Playthrough&, Arguments&)> wordedValues = {
-    {"server.count", ServerCount},
-    {"server.body", ServerBody},
-    {"cache.source", CacheSource},
+const std::map<std::string, Value (*)(Playthrough&, Arguments&)> valuesOfAWord = {
+    {"files", FilesIn},          {"tree", TreeOf},
+    {"picture", PictureIn},      {"server.count", ServerCount},
+    {"server.body", ServerBody}, {"cache.source", CacheSource},
 };
 
 Value TakePlainValue(Playthrough& play, Arguments& arguments) {
     const std::string word = arguments.Word();
     if (const auto named = namedValues.find(word); named != namedValues.end())
         return [&play, read = named->second] { return read(play); };
-    if (const auto worded = wordedValues.find(word); worded != wordedValues.end())
-        return worded->second(play, arguments);
+    if (const auto ofAWord = valuesOfAWord.find(word); ofAWord != valuesOfAWord.end())
+        return ofAWord->second(play, arguments);
     if (word == "setting")
         return [key = arguments.Word()] { return Setting(key); };
     if (const std::string_view bus = "bus."; word.starts_with(bus))
@@ -107,7 +108,7 @@ Value TakePlainValue(Playthrough& play, Arguments& arguments) {
         return [name = MemberName(word)] { return Inspect(name); };
 
     std::vector<std::string> known = KeysOf(namedValues);
-    std::ranges::copy(KeysOf(wordedValues), std::back_inserter(known));
+    std::ranges::copy(KeysOf(valuesOfAWord), std::back_inserter(known));
     known.emplace_back("setting");
     FailUnknown("value", word, known);
 }

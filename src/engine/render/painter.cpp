@@ -34,7 +34,7 @@ struct Painter::Parts {
     const RenderTarget& Fitted(std::optional<RenderTarget>& target, Pixels size, GLenum format) const;
     void DrawIntoTexture(const Camera& camera, const UiDrawing& ui);
     void DrawScene(const UiDrawing& ui);
-    void Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target);
+    void Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target, bool upsideDown);
 
     GLenum screenFormat = ScreenFormat();
     GpuTextures textures;
@@ -71,7 +71,36 @@ void Painter::DrawFrame(Pixels screenSize, const UiDrawing& ui) {
 }
 
 Image Painter::ReadFrame() const {
-    const Pixels size = parts->screenSize;
+    return ReadBound(parts->screenSize);
+}
+
+Image Painter::DrawCameras(std::span<Camera* const> cameras, Pixels size, const UiDrawing& ui) {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    size = glm::max(size, 1);
+    const Pixels screenSize = std::exchange(parts->screenSize, size);
+
+    const RenderTarget target(size, GL_RGBA8, parts->edgeFilter ? &*parts->edgeFilter : nullptr);
+    for (const Camera* camera : cameras)
+        if (camera)
+            parts->Draw(*camera, ui, target, false);
+
+    GlFramebuffer copy;
+    GlRenderbuffer color;
+    glBindFramebuffer(GL_FRAMEBUFFER, copy);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    target.CopyTo(copy);
+    Image image = ReadBound(size);
+
+    parts->screenSize = screenSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    return image;
+}
+
+Image Painter::ReadBound(Pixels size) {
     Image image{size, std::vector<PackedColor>(size.x * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 
@@ -109,7 +138,7 @@ const RenderTarget& Painter::Parts::Fitted(std::optional<RenderTarget>& target, 
 
 void Painter::Parts::DrawIntoTexture(const Camera& camera, const UiDrawing& ui) {
     const RenderTarget& target = Fitted(forTextures, camera.target->Size(), GL_RGBA8);
-    Draw(camera, ui, target);
+    Draw(camera, ui, target, true);
 
     glBindFramebuffer(GL_FRAMEBUFFER, textureHolder);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
@@ -120,7 +149,7 @@ void Painter::Parts::DrawIntoTexture(const Camera& camera, const UiDrawing& ui) 
 void Painter::Parts::DrawScene(const UiDrawing& ui) {
     if (const Camera* camera = Camera::Main()) {
         const RenderTarget& target = Fitted(forScreen, screenSize, edgeFilter ? GL_RGBA8 : screenFormat);
-        Draw(*camera, ui, target);
+        Draw(*camera, ui, target, false);
         target.CopyTo(screen);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, screen);
@@ -130,10 +159,10 @@ void Painter::Parts::DrawScene(const UiDrawing& ui) {
     }
 }
 
-void Painter::Parts::Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target) {
+void Painter::Parts::Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target, bool upsideDown) {
     const View view = View::Of(camera, screenSize, ui);
     target.Bind();
-    counts.triangles += views.Draw(view, camera.target != nullptr);
+    counts.triangles += views.Draw(view, upsideDown);
     counts.meshes += static_cast<int>(view.items.size());
 }
 

@@ -3,8 +3,11 @@
 #include "engine/render/draw_list.h"
 
 #include <memory>
+#include <span>
 
 namespace engine {
+
+class Camera;
 
 /// Draws the running scene. It needs an OpenGL ES 3 context for as long as it lives; a game without one draws nothing.
 class Painter {
@@ -26,11 +29,17 @@ public:
     void DrawFrame(Pixels screenSize, const UiDrawing& ui);
     /// The frame just drawn; call it before the window presents.
     Image ReadFrame() const;
+    /// What the cameras see, drawn now one after another into one target of that size with depth, read back as
+    /// ReadFrame reads. The frame drawn before and the cameras' own targets stay as they were.
+    Image DrawCameras(std::span<Camera* const> cameras, Pixels size, const UiDrawing& ui);
     /// Returns when the frame has really been drawn, for timing it.
     void Finish() const;
     Counts LastCounts() const;
 
 private:
+    /// The bound framebuffer's picture, top row first and opaque.
+    static Image ReadBound(Pixels size);
+
     struct Parts;
     std::unique_ptr<Parts> parts;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/render/png_reader.h"
 
@@ -44,6 +45,26 @@ void Texture::Write(Pixels corner, Pixels extent, std::span<const uint8_t> bytes
     for (int row = 0; row < extent.y; ++row)
         std::copy_n(bytes.data() + row * rowBytes, rowBytes, &written[((corner.y + row) * size.x + corner.x) * depth]);
     ++revision;
+}
+
+std::optional<Image> Texture::ReadPixels() const {
+    Image image{size, std::vector<PackedColor>(size.x * size.y, PackedColor(0))};
+    if (!file.empty()) {
+        try {
+            PngReader reader(file);
+            reader.ReadRows(
+                {reinterpret_cast<uint8_t*>(image.pixels.data()), image.pixels.size() * sizeof(PackedColor)});
+        } catch (const std::exception& error) {
+            LogError("{}", error.what());
+            return std::nullopt;
+        }
+    } else if (!written.empty()) {
+        for (size_t i = 0; i < image.pixels.size(); ++i)
+            image.pixels[i] = format == PixelFormat::Rgba ? PackedColor(written[4 * i], written[4 * i + 1],
+                                                                        written[4 * i + 2], written[4 * i + 3])
+                                                          : PackedColor(255, 255, 255, written[i]);
+    }
+    return image;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/image.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
 
     /// Replaces a rectangle that lies inside a blank texture. The rows are tightly packed, top row first.
     void Write(Pixels corner, Pixels extent, std::span<const uint8_t> bytes);
+    /// Its pixels in memory: the file's, or those written (white with the coverage as alpha), or clear ones. None,
+    /// with the reason logged, for a file that cannot be read.
+    std::optional<Image> ReadPixels() const;
 
 private:
     friend class GpuTextures;

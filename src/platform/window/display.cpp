@@ -66,6 +66,11 @@ Image Display::Picture() {
     return painter.ReadFrame();
 }
 
+Image Display::CameraPicture(std::span<Camera* const> cameras, Pixels size) {
+    Ui::Draw(ui);
+    return painter.DrawCameras(cameras, size, ui);
+}
+
 void Display::Draw() {
     Ui::Draw(ui);
     painter.DrawFrame(window.PixelSize(), ui);

@@ -20,6 +20,8 @@ public:
     void ShowFrame();
     /// Draws the frame without showing it.
     engine::Image Picture();
+    /// What the cameras see, drawn now into a picture of that size.
+    engine::Image CameraPicture(std::span<engine::Camera* const> cameras, engine::Pixels size);
 
 private:
     void Deliver(const WindowEvent& event);

@@ -243,7 +243,11 @@ UiRect* PromotDetailFillItem::rectTransform() {
 }
 
 void PromotDetailFillItem::FillInfo(Label* text, std::string_view info) {
-    if (text && text->Text() != info)
+    if (!text)
+        return;
+    // The texts come from the promotion server, and are shown as they stand.
+    text->takesTags = false;
+    if (text->Text() != info)
         text->SetText(info);
 }
 

@@ -51,6 +51,11 @@ void PromotItem::OnCreate() {
     SetOfferWallRewardItemFlag();
 }
 
+void PromotItem::OnEnable() {
+    // An item shown again by activation alone checks at its next frame, as Display would at once.
+    updateTimeLeft = 0;
+}
+
 void PromotItem::OnFrame() {
     if (waitToShow && Clock::FrameCount() % framesBetweenWaitingChecks == 0)
         CheckInfoState();

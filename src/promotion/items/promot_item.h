@@ -43,6 +43,7 @@ protected:
     void CheckInfoState();
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
 

@@ -131,9 +131,9 @@ void PromotMoregames::ChangeToTap(PromotMoregamesTap* nextTap, bool withoutTween
     if (previous)
         TweenTap(inTweeningTweens, &*previous, centerShowPosition(),
                  forward ? leftSideHidePosition() : rightSideHidePosition(), tweenDuration, hideTweenType,
-                 previous->disactiveInHide);
+                 previous->disactiveInHide, this);
     TweenTap(inTweeningTweens, nextTap, forward ? rightSideHidePosition() : leftSideHidePosition(),
-             centerShowPosition(), tweenDuration, showTweenType, false);
+             centerShowPosition(), tweenDuration, showTweenType, false, this);
 }
 
 int PromotMoregames::IndexOf(const PromotMoregamesTap* tap) const {
@@ -143,7 +143,8 @@ int PromotMoregames::IndexOf(const PromotMoregamesTap* tap) const {
 }
 
 void PromotMoregames::TweenTap(std::vector<Slide>& tweenList, const PromotMoregamesTap* tap, Vec2 initValue,
-                               Vec2 endValue, float duration, Ease tweenType, bool disactiveInComplete) {
+                               Vec2 endValue, float duration, Ease tweenType, bool disactiveInComplete,
+                               const Entity* listener) {
     if (!tap || !tap->tapWindow)
         return;
     static int lastId = 0;
@@ -154,7 +155,7 @@ void PromotMoregames::TweenTap(std::vector<Slide>& tweenList, const PromotMorega
     const Ref<UiRect> moved = &window;
     std::vector<Slide>* list = &tweenList;
     Tween slide = TweenAnchoredPosition(window, endValue, duration).Unscaled().Eased(tweenType);
-    slide = slide.Then(&window, [list, id, moved, disactiveInComplete] {
+    slide = slide.Then(listener ? listener : &window, [list, id, moved, disactiveInComplete] {
         std::erase_if(*list, [id](const Slide& running) { return running.id == id; });
         if (disactiveInComplete && moved)
             moved->Object().SetActive(false);

@@ -91,8 +91,10 @@ public:
     void OnTapClick(PromotMoregameTapButton* evt);
     void ChangeToTap(PromotMoregamesTap* nextTap, bool withoutTween);
     void FinishWindowTweening();
+    /// The list belongs to the listener, when one is given: the slide's completion runs only while it lives.
     static void TweenTap(std::vector<Slide>& tweenList, const PromotMoregamesTap* tap, engine::Vec2 initValue,
-                         engine::Vec2 endValue, float duration, engine::Ease tweenType, bool disactiveInComplete);
+                         engine::Vec2 endValue, float duration, engine::Ease tweenType, bool disactiveInComplete,
+                         const engine::Entity* listener = nullptr);
     void CaculateScrollContentSize();
     /// For the close button.
     void Close();

@@ -116,7 +116,7 @@ void PromotScrollList::FillInfos(int startIndex, int endIndex) {
     const int last = endIndex < 0 ? count - 1 : std::min(endIndex, count - 1);
     const int first = std::max(0, startIndex);
     for (int index = first; index <= last && index < static_cast<int>(items.size()); ++index) {
-        items[index]->isOfferWallRewardItem = isOfferWallRewardItem;
+        PromotOfferWallList::SetOfferWallRewardItemFlag(items[index].Get(), isOfferWallRewardItem);
         items[index]->FillInfo(infos[index]);
     }
     // The manager is asked once per fill, at its last card, whether the shown games are due to be reported.

@@ -233,11 +233,8 @@ void PromotSystemManagers::InitStatisticsAndRequests(bool forceClearAll) {
 
     nextSendClickEventTime = 0;
     nextSendDisplayEventTime = 0;
-    if (forceClearAll) {
-        currentClickEventIds.clear();
-        currentDisplayedEventIds.clear();
-    }
-    // A partial re-initialisation stopped the batches in flight; they go out with the next ones.
+    // The player did see and tap what was collected: only a full re-initialisation forgets it. The batches in flight
+    // were stopped, and go out with the next ones.
     std::ranges::move(inSendingClickEventIds, std::back_inserter(currentClickEventIds));
     std::ranges::move(inSendingDisplayedEventIds, std::back_inserter(currentDisplayedEventIds));
     inSendingClickEventIds.clear();

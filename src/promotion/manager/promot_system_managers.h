@@ -41,7 +41,8 @@ public:
 
     // Access and set-up.
 
-    /// The live manager, made from its template the first time; none once that has failed and none registered since.
+    /// The live manager: the one a scene holds, else one made once a run from its template (bare, with its defaults,
+    /// when the build lacks it).
     static PromotSystemManagers* Instance();
     static std::string GetTargetName() { return "PromotSystemManagers"; }
     static void RenameInstance();
@@ -53,6 +54,8 @@ public:
     void Init() { Init(true); }
     static void SetDebug(bool debugFlag);
     void SetDebug() { SetDebug(debugFlag); }
+    /// The JSON self-test of the records runs inside an editor only; the desktop game has none.
+    void TestMsgJsonConvert() {}
 
     // Properties.
 
@@ -72,6 +75,7 @@ public:
     bool cullEmptyOfferWallReward() const { return _cullEmptyOfferWallReward; }
     void SetCullEmptyOfferWallReward(bool value);
     const PromotResponseBodyGameBroadcasts& promotBroadcasts() const { return _promotBroadcasts; }
+    void SetPromotBroadcasts(PromotResponseBodyGameBroadcasts value) { _promotBroadcasts = std::move(value); }
     /// Unscaled seconds.
     static float NowTime();
 
@@ -101,6 +105,8 @@ public:
     bool IsInstalled(std::string_view gameUrl);
     static void RemoveInstallGameFromList(PromotGames& list, std::string_view gameid);
     static std::string GetCurrentSceneName();
+    /// The item is there and shown.
+    static bool IsInDisplaying(const engine::Ref<engine::SceneObject>& item) { return item && item->IsActive(); }
     static bool inActioning();
     /// Whether a record has media of every kind; true for no kinds.
     template <class Info>
@@ -405,7 +411,8 @@ private:
              promotGames_Installed, promotGames_Addition, unPromotGamesCurrentPage, unPromotGamesPageElementCount,
              unPromotGames, checkAutoSendTime, nextSendClickEventTime, nextSendDisplayEventTime,
              nextSendInnerInstallOtherEventTime, promotGamesCount, hasLoadPromotGameList, enablePromot,
-             InShowingInterstitalTypePromotItem, Init, SetDebug, ClampCacheResourceCount, CheckAndRemoveInstallGames)
+             InShowingInterstitalTypePromotItem, Init, SetDebug, TestMsgJsonConvert, ClampCacheResourceCount,
+             CheckAndRemoveInstallGames)
 };
 
 template <class Info>

@@ -186,7 +186,11 @@ bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const ResourceTy
 
 SceneObject* PromotSystemManagers::DisplayItem(Ref<SceneObject>& item, std::string_view templateName) {
     if (!item) {
-        // The house items come with their own screens; until a build has them, nothing is shown.
+        // A build without the item's screen shows nothing, and says so.
+        if (Resources::FindFile(Template::kind, templateName).empty()) {
+            PromotDebug::LogWarning(fmt::format("No template \"{}\": the house item is not shown", templateName));
+            return nullptr;
+        }
         SceneObject* made = Instantiate(templateName);
         if (!made)
             return nullptr;
@@ -282,12 +286,11 @@ void PromotSystemManagers::ShowFullScreenInterstitialAds() {
 }
 
 bool PromotSystemManagers::InShowingInterstitalTypePromotItem() const {
-    const auto shown = [](const Ref<SceneObject>& item) { return item && item->IsActive(); };
-    return shown(currentPromotInterstital) || shown(currentPromotFullScreenInterstital);
+    return IsInDisplaying(currentPromotInterstital) || IsInDisplaying(currentPromotFullScreenInterstital);
 }
 
 bool PromotSystemManagers::InShowingPromotMoregames() const {
-    return currentPromotMoregames && currentPromotMoregames->IsActive();
+    return IsInDisplaying(currentPromotMoregames);
 }
 
 bool PromotSystemManagers::OpenGameMarketPage() {

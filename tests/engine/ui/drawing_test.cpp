@@ -81,6 +81,15 @@ TEST_F(UiDrawingTest, TagsColourTheirLettersOnly) {
     EXPECT_EQ(drawing.screen.Vertices().back().color, Pack(ParseColor("sun")->WithAlpha(0.5f)));
 }
 
+TEST_F(UiDrawingTest, ALabelThatTakesNoTagsShowsItsTextAsItStands) {
+    Label& label =
+        Show<Label>(R"({from: UI/Label, set: {Label.text: "<color=red>A</color>", Label.takesTags: false}})");
+    EXPECT_EQ(label.PlainText(), "<color=red>A</color>");
+    const UiDrawing drawing = Drawn();
+    EXPECT_EQ(drawing.screen.Vertices().size(), 6u * 20) << "each of the 20 letters is drawn";
+    EXPECT_EQ(drawing.screen.Vertices().front().color, Pack(ParseColor("ink").value()));
+}
+
 TEST_F(UiDrawingTest, OnlyTextsThatCanBeSeenAreListed) {
     Show(R"(children:
           - {from: UI/Label, set: {Label.text: "<color=red>Go</color> <b"}}

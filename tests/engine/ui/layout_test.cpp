@@ -1,4 +1,7 @@
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/layout/layout_groups.h"
+#include "engine/ui/layout/picture_fit.h"
 #include "support/screen_test.h"
 
 using namespace engine;
@@ -77,4 +80,31 @@ TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {
         children: [{rect: {}}, {name: Second, rect: {}}, {name: Third, rect: {}}])");
     EXPECT_THAT(Named<UiRect>("Second").Position(), IsAt(30, 75));
     EXPECT_THAT(Named<UiRect>("Third").Position(), IsAt(-30, 15));
+}
+
+TEST_F(Layout, APictureFitTakesTheCanvasHeightAndFramesThePictureInItsOwnShape) {
+    auto& fit = Show<PictureFit>(R"(
+        rect: {size: [560, 315]}
+        components: {UiImage: {keepAspect: true}, PictureFit: {frame: Frame, frameMargin: 10}}
+        children: [{name: Frame, rect: {size: 1}}])");
+    auto& image = *fit.Get<UiImage>();
+    const UiRect& rect = *fit.Get<UiRect>();
+    const struct {
+        Vec2 screen;
+        Pixels picture;
+        Vec2 height;
+        Vec2 frame;
+    } cases[] = {
+        {{800, 480}, {0, 0}, {560, 316.8f}, {580, 336.8f}},    // no picture: the whole rectangle
+        {{800, 480}, {1920, 1080}, {560, 316.8f}, {580, 335}}, // wide
+        {{720, 1280}, {1080, 1920}, {560, 560}, {335, 580}},   // tall, on a tall screen
+        {{1024, 768}, {1024, 768}, {560, 396}, {548, 416}},    // as high as two thirds of the canvas
+    };
+    for (const auto& row : cases) {
+        Input::SetScreenSize(row.screen);
+        image.sprite = row.picture.x ? Texture::Blank(row.picture) : nullptr;
+        Frames();
+        EXPECT_THAT(rect.Size(), IsAt(row.height.x, row.height.y)) << row.screen.x;
+        EXPECT_THAT(fit.frame->Size(), IsAt(row.frame.x, row.frame.y)) << row.screen.x;
+    }
 }

@@ -156,6 +156,24 @@ TEST_F(Pointers, ABarThatLeavesDragsToOthersKeepsItsValue) {
     EXPECT_EQ(Input::PointersHeld(), 2);
 }
 
+TEST_F(Pointers, AScrollViewWithoutCoastingOrWheelStaysWhereTheDragLeftIt) {
+    ScrollView& view = ShowList();
+    view.inertia = false;
+    view.takesWheel = false;
+    Drag(*this, middle, middle + Vec2(0, 90));
+    const float atRelease = view.content->Position().y;
+    Pass(1);
+    EXPECT_FLOAT_EQ(view.content->Position().y, atRelease);
+
+    Input::TurnWheel(middle, -3);
+    Frames();
+    EXPECT_FLOAT_EQ(view.content->Position().y, atRelease);
+
+    Drag(*this, middle, middle - Vec2(0, 300));
+    Pass(2);
+    EXPECT_THAT(view.content->Position(), IsAt(-7, 0)); // the elastic end still springs back
+}
+
 TEST_F(Pointers, AToggleRaisesItsEventOnlyWhenItChanges) {
     Toggle& toggle = Show<Toggle>("from: UI/Toggle");
     std::vector<bool> raised;

@@ -187,3 +187,21 @@ TEST_F(Painting, EveryMaterialOfTheGameCompilesByDayAndOnAWetNight) {
     EXPECT_GT(painter.LastCounts().meshes, 10);
     EXPECT_EQ(Logged("The shader"), 0);
 }
+
+TEST_F(Painting, DrawsChosenCamerasIntoAPictureOfItsOwnSizeAndLeavesTheFrameAndTheirTargetsAlone) {
+    const Image direct = Paint();
+    auto& other = Make<Camera>("{position: [0, 2, 0], components: {Camera: {}}}");
+    const Asset<Texture> target = Texture::Blank(size);
+    other.target = target;
+    Camera* const cameras[] = {&camera, &other};
+
+    const Image seen = painter.DrawCameras(cameras, {80, 60}, {});
+
+    ASSERT_EQ(seen.size, Pixels(80, 60));
+    EXPECT_GT(seen.At(40, 5).b, seen.At(40, 5).r + 0.1f) << "the sky on top";
+    EXPECT_THAT(seen.At(40, 55), Shows(direct.At(80, 110))) << "the floor below";
+    EXPECT_EQ(seen.At(40, 5).a, 1);
+    EXPECT_EQ(other.target, target);
+    EXPECT_THAT(painter.ReadFrame().At(80, 10), Shows(direct.At(80, 10))) << "the frame drawn before stays";
+    EXPECT_THAT(Paint().At(80, 110), Shows(direct.At(80, 110)));
+}

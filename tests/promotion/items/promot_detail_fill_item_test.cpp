@@ -8,6 +8,8 @@
 #include "promotion/manager/promot_system_managers.h"
 #include "support/engine_test.h"
 
+#include <set>
+
 using namespace PromotSystem;
 using namespace engine;
 using testing::ElementsAre;
@@ -96,8 +98,8 @@ TEST_F(GameCardTest, AFreeGameShowsItsFreePillsAndAPaidOneItsPrice) {
     EXPECT_TRUE(Shown("Free") && Shown("Get"));
     EXPECT_FALSE(Shown("Buy"));
 
-    card->FillInfo(MakeGame("b", "$1.99", {Media("2", PromotResourceType::Icon)}));
-    EXPECT_EQ(Text("Price"), "$1.99");
+    card->FillInfo(MakeGame("b", "<color=red>$1.99</color>", {Media("2", PromotResourceType::Icon)}));
+    EXPECT_EQ(FindObject("Price")->Get<Label>()->PlainText(), "<color=red>$1.99</color>") << "shown as it stands";
     EXPECT_FALSE(Shown("Free") || Shown("Get"));
     EXPECT_TRUE(Shown("Buy"));
 }
@@ -150,6 +152,35 @@ TEST_F(GameCardTest, ACardGivenNoGameIsEmptyAndItsControlsDoNothing) {
     EXPECT_THAT(Reported(), IsEmpty());
     EXPECT_THAT(manager->currentClickEventIds, IsEmpty());
     EXPECT_THAT(platform::DesktopOs::Get().openedAddresses, IsEmpty());
+}
+
+TEST_F(GameCardTest, EachFillShowsOneDecorationAndTheFlagsOfTheManagersStore) {
+    for (const char* name : {"Leaf", "Wave", "Sun", "Android", "Apple"})
+        SceneObject::Create(name, &card->Object());
+    card->randomShowItems = {FindObject("Leaf"), FindObject("Wave"), FindObject("Sun")};
+    card->platformFlags = {{PromotPlatformType::Android, {FindObject("Android")}},
+                           {PromotPlatformType::IOS, {FindObject("Apple")}}};
+    manager->SetPlatform(PromotPlatformType::IOS);
+
+    std::set<std::string> seen;
+    for (int fill = 0; fill < 30; ++fill) {
+        card->FillInfo(MakeGame("a", "", {}));
+        int shown = 0;
+        for (const char* name : {"Leaf", "Wave", "Sun"})
+            if (FindObject(name)) {
+                ++shown;
+                seen.insert(name);
+            }
+        ASSERT_EQ(shown, 1);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(FindObject("Apple"));
+    EXPECT_FALSE(FindObject("Android"));
+
+    PromotDetailFillItem* clicked = nullptr;
+    card->onClickEvent.Add(card.Get(), [&](PromotDetailFillItem* item) { clicked = item; });
+    card->InvokeClickEvent();
+    EXPECT_EQ(clicked, card.Get());
 }
 
 TEST_F(GameCardTest, AVideoSlotTellsEachChangeOfItsFileOnce) {

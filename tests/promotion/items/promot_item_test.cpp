@@ -92,10 +92,10 @@ TEST_F(HouseItemTest, TwoReadyGamesTakeTurnsAndOneIsNotShownAgain) {
     AwaitRepick();
     EXPECT_THAT(item->detailItem->resource_ids, ElementsAre("kept")) << "the same game is not filled again";
 
-    // After a hide the same game is shown afresh.
+    // After a hide the same game is shown afresh, at once.
     item->Object().SetActive(false);
     item->Object().SetActive(true);
-    AwaitRepick();
+    Frames();
     EXPECT_EQ(item->detailItem->gameInfo, shown);
     EXPECT_TRUE(item->detailItem->resource_ids.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/layout/layout_groups.h"
+#include "promotion/protocol/promot_debug.h"
 #include "support/screen_test.h"
 
 using namespace PromotSystem;
@@ -289,6 +290,29 @@ TEST_F(ScrollListTest, TheStartIsTheTopOfAVerticalBar) {
     list.ScrollToEnd();
     Pass(0.6);
     EXPECT_FLOAT_EQ(list.scrollbar()->Value(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScrollListTest, TheFurtherGamesAreAskedForOnceAtATimeAndNotAfterTheEnd) {
+    PromotScrollList_UnPromotGames& list =
+        Show<PromotScrollList_UnPromotGames>("components: {PromotScrollList_UnPromotGames: {}}");
+    Frames();
+    ASSERT_TRUE(list.request->InRequesting()) << "the first page is asked for at the start";
+    const std::shared_ptr<GetGameInfoRequest> first = list.request;
+
+    PromotDebug::SetDebug(true);
+    list.LoadNextPage();
+    EXPECT_EQ(list.request, first);
+    EXPECT_EQ(Logged("In Requesting"), 1);
+
+    first->state = PromotResourceInfoLoaderState::Success;
+    list.hasLoadAllContent = true;
+    list.LoadNextPage();
+    EXPECT_EQ(list.request, first) << "nothing is asked once everything has come";
+    TakeError("RequestUnPromotListFail");
 }
 
 } // namespace

@@ -157,6 +157,26 @@ TEST_F(OfferWallTest, AClickIsRecordedOnceAndOnlyForAnOfferOnTheWall) {
     EXPECT_THAT(Clicked(), ElementsAre("a", "m"));
 }
 
+TEST_F(OfferWallTest, AZeroRewardTakesTheGamesPresentTokenWhenItHasOne) {
+    PromotStoredSettings::SetListValue(
+        PromotStoredSettings::offerWallClickHistoryKey,
+        PromotOfferWallList::Records{{"a", 0, ""}, {"b", 0, ""}, {"gone", 0, ""}, {"c", -20, ""}});
+    manager->SetEnablePromot(true);
+    manager->promotGames = {Offer("a", "80"), Offer("b", "none"), Offer("c", "90")};
+    manager->unPromotGames = {};
+
+    PromotOfferWallList::CheckUpdateErrorRewardValue();
+    std::vector<int> values;
+    for (const Record& record : *PromotOfferWallList::offerWallClickHistory)
+        values.push_back(record.rewardValue);
+    EXPECT_THAT(values, ElementsAre(80, 0, 0, -20)) << "only records of exactly 0 are repaired";
+    EXPECT_EQ(Logged("didn't find target game info. game id:(gone)"), 1);
+    EXPECT_TRUE(TakeError("Error Offer Wall Token Value: (none)"));
+    EXPECT_THAT(
+        PromotStoredSettings::GetListValue<Record>(PromotStoredSettings::offerWallClickHistoryKey).at(0).rewardValue,
+        80);
+}
+
 TEST_F(OfferWallTest, WithoutAHandlerNothingIsClaimed) {
     Click(Offer("a", "150"));
     Install("a");

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace promotion_server {
 namespace {
@@ -38,21 +39,27 @@ constexpr auto heldPoll = 10ms;
 /// An idle connection is closed so soon, since the server waits for its connections when it stops.
 constexpr time_t idleConnection = 1; // seconds
 
-/// Handshakes begun, and those that never completed. It outlives every connection of its server.
+/// Connections that are being opened, and those that closed before a request came. It outlives every connection of its
+/// server.
 struct Handshakes {
-    std::atomic<int> underWay = 0;
+    std::atomic<int> opening = 0;
     std::atomic<int> failed = 0;
 };
 
-/// Marks a connection whose handshake has completed.
-char completedMark;
+/// What a connection has come to. A client that refuses the certificate's name does so only once the handshake has
+/// completed, so a connection counts as failed until it brings a request.
+struct ConnectionState {
+    Handshakes* handshakes;
+    bool brought = false;
+};
 
-void ForgetConnection(void*, void* state, CRYPTO_EX_DATA*, int, long, void*) {
-    if (state && state != &completedMark) {
-        auto* handshakes = static_cast<Handshakes*>(state);
-        --handshakes->underWay;
-        ++handshakes->failed;
+void ForgetConnection(void*, void* stored, CRYPTO_EX_DATA*, int, long, void*) {
+    auto* state = static_cast<ConnectionState*>(stored);
+    if (state && !state->brought) {
+        --state->handshakes->opening;
+        ++state->handshakes->failed;
     }
+    delete state;
 }
 
 /// Where a connection notes how far its handshake has come.
@@ -163,6 +170,7 @@ struct LocalServer::Impl {
     bool SetUpTls(SSL_CTX& context);
     static int ChooseCertificate(SSL* connection, void* self);
     static void NoteHandshake(const SSL* connection, int where, int);
+    void NoteRequest(const httplib::Request& request);
 
     void Handle(const httplib::Request& request, httplib::Response& response);
     RequestRecord::Verdict Check(const httplib::Request& request) const;
@@ -171,7 +179,7 @@ struct LocalServer::Impl {
                                       httplib::Response& response);
     std::optional<std::string> AnswerApi(const httplib::Request& request, RequestRecord& record,
                                          httplib::Response& response);
-    std::string AnswerMedia(std::string_view name, httplib::Response& response);
+    std::optional<std::string> AnswerMedia(std::string_view path, httplib::Response& response);
     std::string AnswerGiven(const GivenAnswer& given, httplib::Response& response);
     std::string AnswerFromCatalogue(std::string_view path, const httplib::Request& request,
                                     const std::optional<std::filesystem::path>& file, httplib::Response& response);
@@ -183,7 +191,8 @@ struct LocalServer::Impl {
 
     ServerSetup setup;
     Catalogue catalogue;
-    TestCertificates certificates;
+    /// None for a refusing server, which shows none.
+    std::optional<TestCertificates> certificates;
     std::atomic<TlsMode> tls;
     Handshakes handshakes;
     std::atomic<int> held = 0;
@@ -202,7 +211,7 @@ struct LocalServer::Impl {
 };
 
 LocalServer::Impl::Impl(ServerSetup given)
-    : setup(std::move(given)), catalogue(setup.catalogue), certificates(setup.tls), tls(setup.tls),
+    : setup(std::move(given)), catalogue(setup.catalogue), tls(setup.tls),
       account(AccountOf(catalogue, setup.account)) {
     if (setup.presence == Presence::Refusing) {
         refusing.emplace();
@@ -210,6 +219,7 @@ LocalServer::Impl::Impl(ServerSetup given)
         return;
     }
 
+    certificates.emplace(setup.tls);
     // A client that goes while its answer is written must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
     http = std::make_unique<httplib::SSLServer>([this](SSL_CTX& context) { return SetUpTls(context); });
@@ -261,23 +271,23 @@ bool LocalServer::Impl::SetUpTls(SSL_CTX& context) {
 
 int LocalServer::Impl::ChooseCertificate(SSL* connection, void* self) {
     const TestCertificates::Identity shown =
-        static_cast<Impl*>(self)->certificates.IdentityFor(static_cast<Impl*>(self)->tls.load());
+        static_cast<Impl*>(self)->certificates->IdentityFor(static_cast<Impl*>(self)->tls.load());
     return SSL_use_certificate(connection, shown.certificate) == 1 && SSL_use_PrivateKey(connection, shown.key) == 1 &&
            SSL_add1_chain_cert(connection, shown.issuer) == 1;
 }
 
 void LocalServer::Impl::NoteHandshake(const SSL* connection, int where, int) {
     auto& self = *static_cast<Impl*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
-    auto* mutableConnection = const_cast<SSL*>(connection);
-    void* const state = SSL_get_ex_data(connection, HandshakeIndex());
-    if ((where & SSL_CB_HANDSHAKE_START) && state == nullptr) {
-        ++self.handshakes.underWay;
-        SSL_set_ex_data(mutableConnection, HandshakeIndex(), &self.handshakes);
+    if ((where & SSL_CB_HANDSHAKE_START) && SSL_get_ex_data(connection, HandshakeIndex()) == nullptr) {
+        ++self.handshakes.opening;
+        SSL_set_ex_data(const_cast<SSL*>(connection), HandshakeIndex(), new ConnectionState{&self.handshakes});
     }
-    if ((where & SSL_CB_HANDSHAKE_DONE) && state == &self.handshakes) {
-        --self.handshakes.underWay;
-        SSL_set_ex_data(mutableConnection, HandshakeIndex(), &completedMark);
-    }
+}
+
+void LocalServer::Impl::NoteRequest(const httplib::Request& request) {
+    auto* state = request.ssl ? static_cast<ConnectionState*>(SSL_get_ex_data(request.ssl, HandshakeIndex())) : nullptr;
+    if (state && !std::exchange(state->brought, true))
+        --handshakes.opening;
 }
 
 RequestRecord::Verdict LocalServer::Impl::Check(const httplib::Request& request) const {
@@ -295,6 +305,7 @@ RequestRecord::Verdict LocalServer::Impl::Check(const httplib::Request& request)
 }
 
 void LocalServer::Impl::Handle(const httplib::Request& request, httplib::Response& response) {
+    NoteRequest(request);
     RequestRecord record{.method = request.method,
                          .path = request.path,
                          .timestamp = request.get_param_value("timestamp"),
@@ -331,13 +342,18 @@ std::optional<std::string> LocalServer::Impl::Answer(const httplib::Request& req
         return given.AnswerFor(path) != nullptr || (path == unpromotedPath && !given.pages.empty()) ||
                (isMedia && given.media.contains(path.substr(mediaPrefix.size())));
     }();
+    const bool isApi = IsApiPath(path) || (!isMedia && isGiven);
+    // A held request is judged as well, so that its sign is counted.
+    if (request.method == "POST" && isApi) {
+        record.chosen = catalogue.Choose(request.path, request.body).chosen;
+        record.verdict = Check(request);
+    }
     if (setup.presence == Presence::Silent && !isGiven)
         return std::nullopt;
 
-    const bool isApi = IsApiPath(path) || (!isMedia && isGiven);
     if ((request.method == "POST" && isApi) || (request.method == "GET" && isMedia)) {
         if (isMedia)
-            return AnswerMedia(path.substr(mediaPrefix.size()), response);
+            return AnswerMedia(path, response);
         return AnswerApi(request, record, response);
     }
     response.status = isApi || isMedia ? methodNotAllowed : notFound;
@@ -347,8 +363,6 @@ std::optional<std::string> LocalServer::Impl::Answer(const httplib::Request& req
 std::optional<std::string> LocalServer::Impl::AnswerApi(const httplib::Request& request, RequestRecord& record,
                                                         httplib::Response& response) {
     const Catalogue::Choice choice = catalogue.Choose(request.path, request.body);
-    record.chosen = choice.chosen;
-    record.verdict = Check(request);
 
     std::optional<GivenAnswer> answer;
     std::optional<std::string> page;
@@ -416,13 +430,19 @@ std::string LocalServer::Impl::AnswerFromCatalogue(std::string_view path, const 
     return fmt::format("200 {}", std::filesystem::relative(*file, *setup.catalogue).string());
 }
 
-std::string LocalServer::Impl::AnswerMedia(std::string_view name, httplib::Response& response) {
+std::optional<std::string> LocalServer::Impl::AnswerMedia(std::string_view path, httplib::Response& response) {
+    const std::string_view name = path.substr(mediaPrefix.size());
     std::optional<ServedMedia> served;
+    std::optional<GivenAnswer> answer;
     {
         const std::scoped_lock guard(lock);
         if (const auto found = given.media.find(name); found != given.media.end())
             served = found->second;
+        else if (const GivenAnswer* givenAnswer = given.AnswerFor(path))
+            answer = *givenAnswer;
     }
+    if (answer)
+        return answer->kind == GivenAnswer::Kind::Silent ? std::nullopt : std::optional(AnswerGiven(*answer, response));
     if (!served && IsMediaName(name)) {
         if (std::optional<std::string> bytes = catalogue.Media(name))
             served = ServedMedia{200, ContentTypeOf(name), std::move(*bytes)};
@@ -467,7 +487,8 @@ std::string LocalServer::Address() const {
 }
 
 const std::filesystem::path& LocalServer::AuthorityFile() const {
-    return impl->certificates.AuthorityFile();
+    static const std::filesystem::path none;
+    return impl->certificates ? impl->certificates->AuthorityFile() : none;
 }
 
 Account LocalServer::CurrentAccount() const {
@@ -531,8 +552,8 @@ int LocalServer::Held() const {
     return impl->held;
 }
 
-int LocalServer::HandshakesUnderWay() const {
-    return impl->handshakes.underWay;
+int LocalServer::ConnectionsOpening() const {
+    return impl->handshakes.opening;
 }
 
 } // namespace promotion_server

@@ -95,7 +95,7 @@ public:
 
     /// https://127.0.0.1:PORT, with no path.
     std::string Address() const;
-    /// The authority that clients are to trust.
+    /// The authority that clients are to trust; none for a refusing server.
     const std::filesystem::path& AuthorityFile() const;
     Account CurrentAccount() const;
 
@@ -115,13 +115,14 @@ public:
     std::vector<RequestRecord> Requests() const;
     /// API requests with a wrong key, timestamp or sign.
     int BadSigns() const;
-    /// Connections whose TLS handshake began and never completed.
+    /// Connections whose TLS handshake began and that closed before they brought a request: the handshake failed, or
+    /// the client refused what it showed.
     int TlsFailures() const;
 
     /// Requests that the server holds unanswered, on connections that are still open.
     int Held() const;
-    /// Handshakes begun and not yet over.
-    int HandshakesUnderWay() const;
+    /// Connections whose handshake has begun and that have neither brought a request nor closed.
+    int ConnectionsOpening() const;
 
 private:
     struct Impl;

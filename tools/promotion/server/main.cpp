@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fmt/format.h>
 #include <iostream>
+#include <mutex>
 #include <yaml-cpp/yaml.h>
 
 using namespace promotion_server;
@@ -21,6 +22,13 @@ Account GameAccount() {
                                  PROMOTION_SETTINGS, problem.what());
         return {};
     }
+}
+
+/// One line of standard output, whole, from any of the server's threads.
+void PrintLine(const std::string& line) {
+    static std::mutex printing;
+    const std::scoped_lock guard(printing);
+    std::cout << line << std::endl;
 }
 
 sigset_t Stops() {
@@ -50,7 +58,7 @@ int main(int count, char** arguments) {
         LocalServer server(
             {.catalogue = folder,
              .account = std::filesystem::exists(folder / "account.json") ? Account{} : GameAccount(),
-             .onRequest = [](const RequestRecord& record) { std::cout << Describe(record) << std::endl; },
+             .onRequest = [](const RequestRecord& record) { PrintLine(Describe(record)); },
              .onProblem = [](std::string_view line) { std::cerr << "promotion-server: " << line << '\n'; }});
         std::cout << "address " << server.Address() << '\n'
                   << "authority " << server.AuthorityFile().string() << std::endl;

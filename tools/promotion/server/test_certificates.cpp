@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <fmt/format.h>
+#include <functional>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -98,12 +99,13 @@ Certificate MakeServerCertificate(EVP_PKEY* key, TlsMode mode, Signer signer) {
     return certificate;
 }
 
-using File = std::unique_ptr<FILE, decltype(&fclose)>;
-
-File OpenForWriting(const std::filesystem::path& path) {
-    File file(fopen(path.c_str(), "w"), fclose);
-    Require(file != nullptr, "writing " + path.string());
-    return file;
+/// Writes a file whole, or throws: a full disk shows only when the file is closed.
+void WritePem(const std::filesystem::path& path, const std::function<bool(FILE*)>& write) {
+    FILE* file = fopen(path.c_str(), "w");
+    Require(file != nullptr, "opening " + path.string());
+    const bool written = write(file);
+    const bool closed = fclose(file) == 0;
+    Require(written && closed, "writing " + path.string());
 }
 
 std::filesystem::path MakeFolder() {
@@ -149,13 +151,19 @@ TestCertificates::TestCertificates(TlsMode mode)
     authorityFile = folder / "authority.pem";
     serverFile = folder / "server.pem";
     keyFile = folder / "server-key.pem";
-    Require(PEM_write_X509(OpenForWriting(authorityFile).get(), keys->authority.get()) == 1, "writing the authority");
-    const File server = OpenForWriting(serverFile);
-    Require(PEM_write_X509(server.get(), shown.certificate) == 1 && PEM_write_X509(server.get(), shown.issuer) == 1,
-            "writing the certificate");
-    Require(PEM_write_PrivateKey(OpenForWriting(keyFile).get(), keys->serverKey.get(), nullptr, nullptr, 0, nullptr,
-                                 nullptr) == 1,
-            "writing the key");
+    try {
+        WritePem(authorityFile, [&](FILE* file) { return PEM_write_X509(file, keys->authority.get()) == 1; });
+        WritePem(serverFile, [&](FILE* file) {
+            return PEM_write_X509(file, shown.certificate) == 1 && PEM_write_X509(file, shown.issuer) == 1;
+        });
+        WritePem(keyFile, [&](FILE* file) {
+            return PEM_write_PrivateKey(file, keys->serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+        });
+    } catch (const std::runtime_error&) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        throw;
+    }
 }
 
 TestCertificates::~TestCertificates() {

@@ -70,7 +70,7 @@ void ScrollView::OnDragEnded(const Pointer& pointer) {
 }
 
 void ScrollView::OnWheelTurned(float notches) {
-    if (!content)
+    if (!content || !takesWheel)
         return;
     const Vec2 way = vertical ? Vec2(0, -1) : Vec2(1, 0);
     const Vec2 wanted = content->Position() + way * notches * unitsPerNotch;

@@ -24,6 +24,8 @@ public:
     Vec2 velocity{0}; // units per second
     /// Whenever the content has moved, by a drag, a coast, the wheel, a bar or code, with the new Scrolled().
     Event<Vec2> onContentMoved;
+    /// Whether the mouse wheel moves it.
+    bool takesWheel = true;
 
     UiRect& Window() const;
     /// (0, 0) shows the content's lower left corner and (1, 1) its upper right.
@@ -55,7 +57,7 @@ private:
     std::optional<Vec2> seenPosition;
 
     DESCRIBE(ScrollView, Component, content, window, horizontal, vertical, ends, inertia, horizontalBar, verticalBar,
-             onContentMoved)
+             onContentMoved, takesWheel)
 };
 
 } // namespace engine

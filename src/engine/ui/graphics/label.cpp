@@ -7,7 +7,7 @@ namespace engine {
 
 std::string Label::PlainText() const {
     std::u32string plain;
-    for (const Letter& letter : ReadTagged(text))
+    for (const Letter& letter : takesTags ? ReadTagged(text) : ReadPlain(text))
         plain += letter.code;
     return FromCharacters(plain);
 }
@@ -22,11 +22,11 @@ void Label::Draw(Brush& brush) const {
     const float rim = outline.a > 0 ? outlineWidth : 0;
     set.Draw(brush, origin + shadowOffset, {.color = shadow.WithAlpha(shadow.a * color.a), .outline = rim});
     set.Draw(brush, origin, {.color = outline.WithAlpha(outline.a * color.a), .outline = rim});
-    set.Draw(brush, origin, {.color = color, .takesTags = true});
+    set.Draw(brush, origin, {.color = color, .takesTags = takesTags});
 }
 
 const TextLayout& Label::Layout() const {
-    TextLayout::Request request{text, font, fontSize, Rectangle().Size(), align.share, wrap, shrinkToFit};
+    TextLayout::Request request{text, font, fontSize, Rectangle().Size(), align.share, wrap, shrinkToFit, takesTags};
     if (!layout || layout->AsRequested() != request)
         layout = std::make_shared<TextLayout>(std::move(request));
     return *layout;

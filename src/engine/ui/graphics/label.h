@@ -21,6 +21,8 @@ public:
     Vec2 shadowOffset{0, -2};
     Color outline = colors::clear;
     float outlineWidth = 2;
+    /// When false, the text is shown as it stands, tags and all, as a text from outside must be.
+    bool takesTags = true;
 
     const std::string& Text() const { return text; }
     void SetText(std::string_view newText) { text = newText; }
@@ -38,7 +40,7 @@ private:
     mutable std::shared_ptr<const TextLayout> layout;
 
     DESCRIBE(Label, Graphic, text, font, fontSize, align, wrap, shrinkToFit, shadow, shadowOffset, outline,
-             outlineWidth, SetText)
+             outlineWidth, takesTags, SetText)
 };
 
 } // namespace engine

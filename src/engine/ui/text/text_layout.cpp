@@ -53,6 +53,13 @@ std::vector<Letter> ReadTagged(std::string_view text) {
     return letters;
 }
 
+std::vector<Letter> ReadPlain(std::string_view text) {
+    std::vector<Letter> letters;
+    for (const char32_t code : ToCharacters(text))
+        letters.push_back({code});
+    return letters;
+}
+
 void DrawLetters(Brush& brush, std::span<const Letter> letters, Typeface typeface, float fontSize, Vec2 origin,
                  const Ink& ink) {
     const float wanted = fontSize * brush.PixelsPerUnit();
@@ -79,7 +86,8 @@ void DrawLetters(Brush& brush, std::span<const Letter> letters, Typeface typefac
 }
 
 TextLayout::TextLayout(Request wanted)
-    : request(std::move(wanted)), fontSize(request.fontSize), letters(ReadTagged(request.text)) {
+    : request(std::move(wanted)), fontSize(request.fontSize),
+      letters(request.takesTags ? ReadTagged(request.text) : ReadPlain(request.text)) {
     BreakLines();
     while (request.shrinkToFit && !Fits() && fontSize > request.fontSize * smallestShrink) {
         fontSize *= shrinkStep;

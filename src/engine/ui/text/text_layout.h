@@ -17,6 +17,8 @@ struct Letter {
 
 /// The letters of a text, with its colour tags applied and taken out. What is not a proper tag stays as it is.
 std::vector<Letter> ReadTagged(std::string_view text);
+/// The letters of a text as it stands, tags and all.
+std::vector<Letter> ReadPlain(std::string_view text);
 
 /// How letters are drawn in one pass.
 struct Ink {
@@ -40,6 +42,7 @@ public:
         Vec2 align{0};
         bool wrap = true;
         bool shrinkToFit = false;
+        bool takesTags = true;
 
         bool operator==(const Request&) const = default;
     };
