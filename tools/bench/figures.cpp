@@ -132,6 +132,21 @@ std::vector<Row> Rows() {
         {"opening an empty window", "0.28 s", number("start.window", "s", 2)},
         {"loading \"ingame\" from the title", "0.5 s; no frame over 100 ms", load("load.first")},
         {"loading it again", "0.5 s; no frame over 100 ms", load("load.again")},
+        {"the title under a house interstitial, its video playing", "16.7 ms; video 2 ms",
+         frames("interstitial.video")},
+        {"the same with the game's picture alone", "16.7 ms", frames("interstitial.still")},
+        {"the same two without drawing, on average", "video 2 ms",
+         [](const Results& all) {
+             const double video = MedianOf(all, "interstitial.video.undrawn.mean");
+             const double still = MedianOf(all, "interstitial.still.undrawn.mean");
+             return fmt::format("{:.2f} ms against {:.2f} ms, {:+.2f} ms", video, still, video - still);
+         }},
+        {"memory there with the video against without", "30 MB more",
+         [](const Results& all) {
+             const double video = MedianOf(all, "memory.interstitial.video");
+             const double still = MedianOf(all, "memory.interstitial.still");
+             return fmt::format("{:.0f} MB against {:.0f} MB, {:+.0f} MB", video, still, video - still);
+         }},
         {"peak memory in a level", "235 MB", number("memory.level", "MB", 0)},
         {"peak memory of an empty window", "111 MB", number("memory.window", "MB", 0)},
         {"memory after 50 level loads against after 5", "within 5%",
@@ -159,6 +174,8 @@ Results Measure(int runs, int frames, const std::filesystem::path& pictures) {
         results["memory.window"].push_back(once["memory.window"].front());
         RunProbe("drawn-frames", run == 0 ? pictureOptions : framesOption, results);
         RunProbe("undrawn-frames", framesOption, results);
+        RunProbe("interstitial-video", framesOption, results);
+        RunProbe("interstitial-still", framesOption, results);
     }
     RunProbe("loads", {}, results);
     return results;
@@ -201,7 +218,8 @@ int main(int count, char** arguments) {
     app.add_flag("--builds", builds, "Measure the build instead, in a clone of the committed tree");
     app.add_flag("--cold", cold, "With --builds: without the compiler cache, as on a machine that has never built it");
     app.add_option("--probe", probe, "Measures one thing in this process, for the table")
-        ->check(CLI::IsMember({"drawn-frames", "undrawn-frames", "loads", "first-frame", "empty-window"}));
+        ->check(CLI::IsMember({"drawn-frames", "undrawn-frames", "interstitial-video", "interstitial-still", "loads",
+                               "first-frame", "empty-window"}));
     app.add_option("--pictures", pictures, "A folder for a picture of each view, to compare before and after")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, count, arguments);
@@ -213,6 +231,8 @@ int main(int count, char** arguments) {
             ProbeDrawnFrames(frames, pictures);
         else if (probe == "undrawn-frames")
             ProbeUndrawnFrames(frames);
+        else if (probe == "interstitial-video" || probe == "interstitial-still")
+            ProbeInterstitial(frames, probe == "interstitial-video");
         else if (probe == "loads")
             ProbeLoads();
         else if (probe == "first-frame")

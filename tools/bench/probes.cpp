@@ -147,6 +147,24 @@ void ProbeDrawnFrames(int frames, const std::filesystem::path& pictures) {
     play.Finish();
 }
 
+void ProbeInterstitial(int frames, bool withVideo) {
+    const std::string name = withVideo ? "interstitial.video" : "interstitial.still";
+    const char* script = withVideo ? BENCH_DIR "/interstitial_video.play" : BENCH_DIR "/interstitial_still.play";
+    // Undrawn, the frames show the main thread's own work, the video's decoding among it.
+    for (const bool drawn : {true, false}) {
+        playtest::Playthrough play(Drawn(drawn));
+        play.Open();
+        playtest::RunScript(play, script);
+        const std::vector<double> times = TimeFrames(play, frames);
+        ReportFrames(drawn ? name : name + ".undrawn", times);
+        if (!drawn)
+            Report(name + ".undrawn.mean", std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
+        if (drawn)
+            Report("memory." + name, MemoryMegabytes("VmRSS"));
+        play.Finish();
+    }
+}
+
 void ProbeUndrawnFrames(int frames) {
     for (const int factor : {1, crowdFactor}) {
         playtest::Playthrough play(Drawn(false));

@@ -16,6 +16,9 @@ double Median(const std::vector<double>& values);
 void ProbeDrawnFrames(int frames, const std::filesystem::path& pictures);
 /// Frames in the same street without a window, also with four times the cars and people.
 void ProbeUndrawnFrames(int frames);
+/// The title under the full-screen house interstitial, with its game's short video playing or with its picture alone,
+/// and the memory meanwhile.
+void ProbeInterstitial(int frames, bool withVideo);
 /// The first load of the level from the title, then the same level again and again, and the memory meanwhile.
 void ProbeLoads();
 /// Prints "shown" once the game's first frame is on the screen, and ends the process.

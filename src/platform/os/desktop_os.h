@@ -25,6 +25,8 @@ public:
     std::map<std::string, PermissionAnswer, std::less<>> missingPermissions;
     /// Set by the game from its player's folders.
     std::filesystem::path cacheFolder;
+    /// Set by the game from its baked content.
+    std::filesystem::path streamingAssetsFolder;
     /// Set by the game from its player's folders.
     std::filesystem::path dataFolder;
     /// Package names of the apps that count as installed; none in the game.
@@ -49,6 +51,7 @@ public:
     std::chrono::system_clock::time_point UtcNow() const override { return std::chrono::system_clock::now(); }
     NumberFormat Numbers() const override { return NumberFormat::OfLanguage(Language()); }
     std::filesystem::path CacheFolder() const override { return cacheFolder; }
+    std::filesystem::path StreamingAssetsFolder() const override { return streamingAssetsFolder; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
     bool HasLaunchEntry(std::string_view package) const override { return installedApps.contains(package); }
     ScreenOrientation GetScreenOrientation() const override;

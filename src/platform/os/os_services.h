@@ -66,6 +66,8 @@ public:
     virtual NumberFormat Numbers() const = 0;
     /// The app's own folder for files that can be made again; never one that others share.
     virtual std::filesystem::path CacheFolder() const = 0;
+    /// The media that ship with the game, read only.
+    virtual std::filesystem::path StreamingAssetsFolder() const = 0;
     /// The app's own folder for what the player keeps: progress, settings and screenshots.
     virtual std::filesystem::path DataFolder() const = 0;
     /// Whether an app of that package name can be launched on this device.
