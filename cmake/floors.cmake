@@ -1,5 +1,6 @@
-# The floors of the game, lowest first. A floor includes and links only the ones before it.
-set(FLOORS engine platform foundation promotion services driving frontend app)
+# The floors of the game, lowest first. A floor includes and links only the ones before it. The game itself is `app`;
+# `devtools` stands on it and is linked only by the developer programs and the tests, so the game never reaches it.
+set(FLOORS engine platform foundation promotion services driving frontend app devtools)
 
 # Every .cpp file below the given folders of the current one. A header that has no .cpp file of its name gets one, since
 # that is where the descriptions of its classes are compiled.

@@ -36,6 +36,8 @@ public:
     static bool IsHeld(std::string_view key);
     /// True for one frame, for every reader.
     static bool WasPressed(std::string_view key);
+    /// True for one frame after the key has been let go.
+    static bool WasReleased(std::string_view key);
 
     /// True for one frame, also over the user interface.
     static bool WasPointerPressed();
