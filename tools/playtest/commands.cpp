@@ -7,6 +7,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/file_commands.h"
+#include "playtest/panel_commands.h"
 #include "playtest/playthrough.h"
 #include "playtest/random_play.h"
 #include "playtest/values.h"
@@ -220,6 +221,10 @@ const std::map<std::string, Command> commands = {
     {"screenshot", {"FILE", Screenshot}},
     {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},
+    {"press-overlay", {"LABEL", PressOverlay}},
+    {"wheel", {"X Y NOTCHES", Wheel}},
+    {"shader-level", {"N", SetShaderLevel}},
+    {"hand-over", {"", HandOver}},
     {"cache-file", {"NAME png|jpg|mp4|mp4-tall|junk|dir [HOURS]", PutCacheFile}},
 };
 

@@ -42,6 +42,7 @@ public:
     double Time() const { return static_cast<double>(framesPlayed) * FrameTime(); }
     int64_t FramesPlayed() const { return framesPlayed; }
     uint64_t Seed() const { return options.seed; }
+    bool HasWindow() const { return options.window; }
     engine::Pixels ScreenSize() const { return options.size; }
     /// Seconds of engine::LocalTime.
     int64_t WallClock() const { return options.now + framesSinceClockSet / options.framesPerSecond; }

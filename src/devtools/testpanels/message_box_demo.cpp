@@ -26,15 +26,13 @@ void MessageBoxDemo::ShowOkTip() {
 }
 
 void MessageBoxDemo::ShowYesNo() {
-    MessageBox::ShowYesNoDialog(
-        "Do you want to have a test!", "Yes", Answer("You click Yes"), "No",
-        Answer("You click No"));
+    MessageBox::ShowYesNoDialog("Do you want to have a test!", "Yes", Answer("You click Yes"), "No",
+                                Answer("You click No"));
 }
 
 void MessageBoxDemo::ShowOption() {
-    MessageBox::ShowOptions(
-        "Which one would you choose?", "Die", Answer("You choose Die"), "Live",
-        Answer("You choose Live"), Answer("You just give up!"));
+    MessageBox::ShowOptions("Which one would you choose?", "Die", Answer("You choose Die"), "Live",
+                            Answer("You choose Live"), Answer("You just give up!"));
 }
 
 void MessageBoxDemo::ShowMessage(std::string_view text) {

@@ -84,6 +84,9 @@ public:
     virtual void SetAutoRotation(AutoRotation allowed) = 0;
     virtual DeviceOrientation GetDeviceOrientation() const = 0;
 
+    /// What the graphics can do, on the scale where 40 and more has a geometry stage.
+    virtual int GraphicsShaderLevel() const = 0;
+
     // These two may throw.
     virtual int AndroidLevel() const = 0;
     virtual std::string LocationZone() const = 0;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playtest/values.h"
+
+namespace playtest {
+
+// Commands for the controls of the test panels.
+
+/// `press-overlay LABEL`: clicks the button or toggle of that label that the overlay pass drew.
+void PressOverlay(Playthrough& play, Arguments& arguments);
+/// `wheel X Y NOTCHES`: turns the mouse wheel there; away from the player is positive.
+void Wheel(Playthrough& play, Arguments& arguments);
+/// `shader-level N`: before `start`, the graphics level that the platform reports.
+void SetShaderLevel(Playthrough& play, Arguments& arguments);
+/// `hand-over`: with a window, the person at it plays on until closing it.
+void HandOver(Playthrough& play, Arguments& arguments);
+
+} // namespace playtest
