@@ -222,6 +222,7 @@ const std::map<std::string, Command> commands = {
     {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},
     {"press-overlay", {"LABEL", PressOverlay}},
+    {"type", {"NAME TEXT", Type}},
     {"wheel", {"X Y NOTCHES", Wheel}},
     {"shader-level", {"N", SetShaderLevel}},
     {"hand-over", {"", HandOver}},

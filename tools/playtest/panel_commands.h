@@ -8,6 +8,9 @@ namespace playtest {
 
 /// `press-overlay LABEL`: clicks the button or toggle of that label that the overlay pass drew.
 void PressOverlay(Playthrough& play, Arguments& arguments);
+/// `type NAME TEXT`: clicks the input field whose object is NAME, clears it, types TEXT a character a frame and
+/// presses Return.
+void Type(Playthrough& play, Arguments& arguments);
 /// `wheel X Y NOTCHES`: turns the mouse wheel there; away from the player is positive.
 void Wheel(Playthrough& play, Arguments& arguments);
 /// `shader-level N`: before `start`, the graphics level that the platform reports.

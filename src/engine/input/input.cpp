@@ -22,6 +22,7 @@ struct Snapshot {
     // Only since the frame before.
     Keys pressed;
     Keys released;
+    std::string typed;
     std::vector<PointerAction> actions;
     bool wasPointerPressed = false;
 };
@@ -58,6 +59,10 @@ bool Input::WasReleased(std::string_view key) {
     return state->now.released.contains(key);
 }
 
+std::string_view Input::TypedText() {
+    return state->now.typed;
+}
+
 bool Input::WasPointerPressed() {
     return state->now.wasPointerPressed;
 }
@@ -89,6 +94,10 @@ void Input::SetScreenSize(Vec2 pixels) {
 void Input::PressKey(std::string_view key) {
     if (state->coming.held.emplace(key).second)
         state->coming.pressed.emplace(key);
+}
+
+void Input::TypeText(std::string_view text) {
+    state->coming.typed += text;
 }
 
 void Input::ReleaseKey(std::string_view key) {
@@ -130,6 +139,7 @@ void Input::BeginFrame() {
     state->now.wasPointerPressed = std::ranges::count(state->now.actions, Kind::Press, &PointerAction::kind) > 0;
     state->coming.pressed.clear();
     state->coming.released.clear();
+    state->coming.typed.clear();
     state->coming.actions.clear();
 }
 
