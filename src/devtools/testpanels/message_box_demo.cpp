@@ -4,15 +4,10 @@
 
 using namespace engine;
 
-namespace {
-
-// The box is modal: an answer that showed no new box and left this one open would end the panel.
-void CloseTheBox() {
+void CloseSceneMessageBox() {
     if (const Ref<MessageBox> box = MessageBox::Instance())
         box->CloseMessageBox();
 }
-
-} // namespace
 
 MessageBox::Callback MessageBoxDemo::Answer(std::string text) {
     return [panel = Ref<MessageBoxDemo>(this), text = std::move(text)] {
@@ -36,5 +31,5 @@ void MessageBoxDemo::ShowOption() {
 }
 
 void MessageBoxDemo::ShowMessage(std::string_view text) {
-    MessageBox::ShowTip(text, "Get it", CloseTheBox);
+    MessageBox::ShowTip(text, "Get it", CloseSceneMessageBox);
 }

@@ -2,6 +2,10 @@
 
 #include "foundation/ui/message_box.h"
 
+/// Closes the scene's message box: what the OK buttons of the test panels do. The box is modal, so an answer that
+/// left it open would end the panel.
+void CloseSceneMessageBox();
+
 /// A test panel that opens the message box in each of its forms and tells which answer was given.
 class MessageBoxDemo : public engine::Component {
 public:

@@ -1,5 +1,6 @@
 #include "devtools/testpanels/sdk_demo_scene.h"
 
+#include "devtools/testpanels/message_box_demo.h"
 #include "engine/input/input.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/controls/input_field.h"
@@ -7,7 +8,6 @@
 #include "foundation/audio_time/time_manager.h"
 #include "foundation/sceneflow/scene_loading.h"
 #include "foundation/ui/lists/drop_down_item.h"
-#include "foundation/ui/message_box.h"
 #include "services/analytics/analytics_event.h"
 #include "services/hub/sdk_manager.h"
 #include "services/links/exit_game.h"
@@ -26,11 +26,6 @@ int ParseCount(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
-void CloseTheBox() {
-    if (const Ref<MessageBox> box = MessageBox::Instance())
-        box->CloseMessageBox();
 }
 
 } // namespace
@@ -144,11 +139,11 @@ void SDKDemoScene::DeleteAllStoredSettings() {
     StoredSettings::RemoveAll();
     MessageBox::ShowYesNoDialog(
         "All stored data has been deleted. Quit now to restart?", "Yes", [] { ExitGame::QuitGame(); }, "No",
-        CloseTheBox);
+        CloseSceneMessageBox);
 }
 
 void SDKDemoScene::OnOfferWallReward(int totalReward) {
-    MessageBox::ShowTip(fmt::format("Offer Wall Reward ({0})", totalReward), "OK", CloseTheBox);
+    MessageBox::ShowTip(fmt::format("Offer Wall Reward ({0})", totalReward), "OK", CloseSceneMessageBox);
 }
 
 void SDKDemoScene::OnAdPositionChange(Ref<DropDownItem> list) {

@@ -54,9 +54,9 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    DESCRIBE(SDKDemoScene, Component, dot, speed, coverSceneName, gameScenName, targetPosition, count,
-             levelInputField, levelIndexInputField, timeScaleText, adPosition, adPositionDownItem, ShowAd,
-             LevelIndexChange, LoadCoverScene, LoadGameScene, LoadLevel, Reload, TriggerComplete, ShowWinmenuButton,
-             ShowRateme, ResetShowRateme, SetTimeScaleFreeze, SetTimeScaleNormal, QuitGame, TestAnalytics,
-             TestAnalyticsWith, DeleteAllStoredSettings, OnOfferWallReward, OnAdPositionChange, ShowAdByPosition)
+    DESCRIBE(SDKDemoScene, Component, dot, speed, coverSceneName, gameScenName, targetPosition, count, levelInputField,
+             levelIndexInputField, timeScaleText, adPosition, adPositionDownItem, ShowAd, LevelIndexChange,
+             LoadCoverScene, LoadGameScene, LoadLevel, Reload, TriggerComplete, ShowWinmenuButton, ShowRateme,
+             ResetShowRateme, SetTimeScaleFreeze, SetTimeScaleNormal, QuitGame, TestAnalytics, TestAnalyticsWith,
+             DeleteAllStoredSettings, OnOfferWallReward, OnAdPositionChange, ShowAdByPosition)
 };
