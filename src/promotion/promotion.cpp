@@ -1,13 +1,14 @@
 #include "promotion/promotion.h"
 
 #include "engine/core/per_run.h"
+#include "promotion/manager/live_promotion.h"
 
 #include <algorithm>
 
 namespace PromotSystem {
 namespace {
 
-engine::PerRun<std::unique_ptr<Promotion>> current([](auto& first) { first = std::make_unique<SilentPromotion>(); });
+engine::PerRun<std::unique_ptr<Promotion>> current([](auto& first) { first = std::make_unique<LivePromotion>(); });
 
 } // namespace
 
@@ -21,11 +22,6 @@ Promotion& Promotion::Get() {
 
 void Promotion::Replace(std::unique_ptr<Promotion> promotion) {
     *current = std::move(promotion);
-}
-
-void SilentPromotion::ShowMoreGamesList(ListOccasion, Callback, Callback onFail) {
-    if (onFail)
-        onFail();
 }
 
 } // namespace PromotSystem

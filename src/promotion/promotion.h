@@ -23,6 +23,9 @@ struct PromotionState {
     std::string account_url;
 
     bool hasLoadPromotGameList = false;
+
+    // What a promotion without media of its own reports; a live one answers through Promotion's tests.
+
     bool isInterstitialReady = false;
     bool isFullScreenInterstitialReady = false;
     bool isBannerReady = false;
@@ -50,7 +53,7 @@ class Promotion {
 public:
     using Callback = std::function<void()>;
 
-    /// The run's own; a SilentPromotion unless it has been replaced.
+    /// The run's own: the promotion manager's, unless it has been replaced.
     static Promotion& Get();
     static void Replace(std::unique_ptr<Promotion> promotion);
 
@@ -58,8 +61,24 @@ public:
 
     PromotBannerShowOptions preBannerShowOptions;
 
+    /// Brings up what serves promotion; the hub does this once, when it is made.
+    virtual void Start() {}
     virtual void Init(std::string_view locationZone, std::string_view language) = 0;
+    /// The switches as they stand now.
     virtual const PromotionState& State() const = 0;
+
+    // What is at hand. A live promotion tests its media at every call, which starts the downloads they need, so these
+    // are asked again rather than kept.
+
+    virtual bool CheckAllowInterstitialAd(InterstitialAdPosition position) {
+        return State().CheckAllowInterstitialAd(position);
+    }
+    virtual bool IsInterstitialReady() { return State().isInterstitialReady; }
+    virtual bool IsFullScreenInterstitialReady() { return State().isFullScreenInterstitialReady; }
+    virtual bool IsBannerReady() { return State().isBannerReady; }
+    virtual bool IsMoreGamesListReady() { return State().isMoreGamesListReady; }
+    virtual bool IsShowingBanner() { return State().isShowingBanner; }
+    virtual bool IsCoveringScreen() { return State().isCoveringScreen; }
 
     virtual void ShowInterstitialAds() = 0;
     virtual void ShowFullScreenInterstitialAds() = 0;
@@ -72,25 +91,6 @@ public:
     virtual void PrepareMoreGamesList() = 0;
     /// Runs one of the two, either of which may be empty: after the list has closed, or when it cannot be shown.
     virtual void ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) = 0;
-};
-
-/// Cross-promotion whose server never replies. Nobody is kept waiting for it.
-class SilentPromotion : public Promotion {
-public:
-    void Init(std::string_view, std::string_view) override {}
-    const PromotionState& State() const override { return unanswered; }
-
-    void ShowInterstitialAds() override {}
-    void ShowFullScreenInterstitialAds() override {}
-    void ShowBannerAd() override {}
-    void HideBannerAd() override {}
-
-    void OpenMoreGamesWindow() override {}
-    void PrepareMoreGamesList() override {}
-    void ShowMoreGamesList(ListOccasion occasion, Callback onSuccess, Callback onFail) override;
-
-private:
-    PromotionState unanswered;
 };
 
 } // namespace PromotSystem

@@ -326,3 +326,12 @@ TEST_F(LocalServerTest, RecordsEveryRequestWithItsQueryBodyAndAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LocalServer, StopsEvenWhenItIsStoppedAsSoonAsItStarts) {
+    for (int round = 0; round < 20; ++round)
+        LocalServer({.presence = Presence::Silent});
+}
+
+} // namespace

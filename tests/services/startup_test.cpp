@@ -28,9 +28,10 @@ public:
 };
 
 TEST_F(SplashTest, TheGamesOwnReachesTheTitleInTimeAtEveryLaunch) {
+    // From the second launch on, the splash waits out the more-games list's time-out of 3 s.
     for (const int launch : {1, 2}) {
         Scenes::Load(Scenes::NameAt(0));
-        Pass(2.5);
+        Pass(4);
         EXPECT_EQ(Scenes::ActiveName(), "Cover");
         EXPECT_EQ(StoredSettings::Int("hasStartUpBefore"), 1);
         EXPECT_EQ(StoredSettings::Int("splashscreen display times {0}"), launch);
@@ -63,7 +64,7 @@ TEST_F(SplashTest, AFirstStartSceneComesOnceAndWithoutAnAd) {
     for (const std::string scene : {"Welcome", "Cover"}) {
         FillEveryKind();
         EnterSplash("firstStartUpScene: Welcome, showSplashLoadingAd: true");
-        Pass(2);
+        Pass(4);
         EXPECT_EQ(Scenes::ActiveName(), scene);
         EXPECT_EQ(Network().IsCoveringScreen(), scene == "Cover");
         Restart();

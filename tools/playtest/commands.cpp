@@ -9,6 +9,7 @@
 #include "playtest/file_commands.h"
 #include "playtest/panel_commands.h"
 #include "playtest/playthrough.h"
+#include "playtest/promotion_commands.h"
 #include "playtest/random_play.h"
 #include "playtest/values.h"
 
@@ -223,10 +224,20 @@ const std::map<std::string, Command> commands = {
     {"remove-file", {"PATH", RemoveFile}},
     {"press-overlay", {"LABEL", PressOverlay}},
     {"type", {"NAME TEXT", Type}},
-    {"wheel", {"X Y NOTCHES", Wheel}},
     {"shader-level", {"N", SetShaderLevel}},
     {"hand-over", {"", HandOver}},
     {"cache-file", {"NAME png|jpg|mp4|mp4-tall|junk|dir [HOURS]", PutCacheFile}},
+    {"server", {"DIR|empty|silent|refuse", ServerCommand}},
+    {"server-answer", {"PATH BODY|silent|status N|close", ServerAnswer}},
+    {"server-page", {"N BODY", ServerPage}},
+    {"server-file", {"NAME png|jpg|mp4|mp4-tall|junk|expired", ServerFile}},
+    {"server-account", {"KEY SECRET", ServerAccount}},
+    {"server-tls", {"good|untrusted|wrong-name|expired", ServerTls}},
+    {"installed", {"PACKAGE", Installed}},
+    {"uninstalled", {"PACKAGE", Uninstalled}},
+    {"locale", {"LANGUAGE [ZONE]", Locale}},
+    {"focus", {"off|on", Focus}},
+    {"wheel", {"X Y NOTCHES", Wheel}},
 };
 
 } // namespace

@@ -52,14 +52,6 @@ void Type(Playthrough& play, Arguments& arguments) {
     play.TapKey("Return");
 }
 
-void Wheel(Playthrough& play, Arguments& arguments) {
-    const Vec2 point = arguments.Point();
-    const float notches = arguments.Float();
-    arguments.End();
-    Input::TurnWheel(point, notches);
-    play.Frame();
-}
-
 void SetShaderLevel(Playthrough&, Arguments& arguments) {
     platform::DesktopOs::Get().shaderLevel = arguments.Int();
     arguments.End();

@@ -11,8 +11,6 @@ void PressOverlay(Playthrough& play, Arguments& arguments);
 /// `type NAME TEXT`: clicks the input field whose object is NAME, clears it, types TEXT a character a frame and
 /// presses Return.
 void Type(Playthrough& play, Arguments& arguments);
-/// `wheel X Y NOTCHES`: turns the mouse wheel there; away from the player is positive.
-void Wheel(Playthrough& play, Arguments& arguments);
 /// `shader-level N`: before `start`, the graphics level that the platform reports.
 void SetShaderLevel(Playthrough& play, Arguments& arguments);
 /// `hand-over`: with a window, the person at it plays on until closing it.

@@ -6,6 +6,7 @@
 #include "platform/ads/desktop_ad_network.h"
 #include "playtest/arguments.h"
 #include "playtest/commands.h"
+#include "playtest/local_promotion.h"
 #include "playtest/values.h"
 
 #include <thread>
@@ -24,7 +25,8 @@ std::filesystem::path MakeTemporaryFolder() {
 
 } // namespace
 
-Playthrough::Playthrough(Options given) : options(std::move(given)), dataIsTemporary(options.data.empty()) {
+Playthrough::Playthrough(Options given)
+    : options(std::move(given)), dataIsTemporary(options.data.empty()), promotion(std::make_unique<LocalPromotion>()) {
     if (dataIsTemporary)
         options.data = MakeTemporaryFolder();
 
@@ -57,6 +59,7 @@ void Playthrough::Open() {
                     .hasSound = options.window};
     std::ranges::copy(platform::FindContentFolders(), std::back_inserter(setup.contentFolders));
     game.emplace(setup);
+    promotion->Prepare();
     if (adFills)
         SetAdFills(*adFills);
 }
@@ -97,6 +100,7 @@ void Playthrough::Frame() {
         nextFrameDue = std::max(nextFrameDue + frameTime, std::chrono::steady_clock::now());
     }
     game->Frame(FrameTime());
+    promotion->Settle();
     for (const std::function<void()>& watcher : watchers)
         watcher();
     if (framesPlayed == options.killAfter) {

@@ -28,6 +28,8 @@ struct Options {
 };
 
 /// The game as a script has it: run frame by frame on a simulated clock, with its errors counted.
+class LocalPromotion;
+
 class Playthrough {
 public:
     /// The pointer that taps, presses and drags.
@@ -37,6 +39,9 @@ public:
     ~Playthrough();
 
     Game& Current() { return *game; }
+    bool HasStarted() const { return started; }
+    /// The promotion server of this process, which every game made here talks to.
+    LocalPromotion& Promotion() { return *promotion; }
     double FrameTime() const { return 1.0 / options.framesPerSecond; }
     /// Simulated seconds since the first game was made, over restarts too.
     double Time() const { return static_cast<double>(framesPlayed) * FrameTime(); }
@@ -94,6 +99,7 @@ private:
     std::vector<std::string> unexpectedErrors;
     bool started = false;
     std::vector<std::function<void()>> watchers;
+    std::unique_ptr<LocalPromotion> promotion;
     std::optional<Game> game;
 };
 

@@ -4,11 +4,14 @@
 #include "playtest/commands.h"
 
 #include <fstream>
+#include <utility>
 
 namespace playtest {
 namespace {
 
 constexpr int deepestInclude = 8;
+
+std::filesystem::path runningFolder;
 
 void RunLine(Playthrough& play, Arguments words, const std::filesystem::path& folder, int depth) {
     const std::optional<std::string> command = words.OptionalWord();
@@ -24,14 +27,21 @@ void RunLine(Playthrough& play, Arguments words, const std::filesystem::path& fo
 } // namespace
 
 void RunScript(Playthrough& play, std::istream& script, const std::filesystem::path& file, int depth) {
+    const std::filesystem::path outerFolder = std::exchange(runningFolder, file.parent_path());
     int number = 1;
     for (std::string line; std::getline(script, line); ++number) {
         try {
             RunLine(play, Arguments(line), file.parent_path(), depth);
         } catch (const std::exception& failure) {
+            runningFolder = outerFolder;
             Fail("{}, line {}: {}\n    {}", file.string(), number, engine::Trim(line), failure.what());
         }
     }
+    runningFolder = outerFolder;
+}
+
+std::filesystem::path ScriptFolder() {
+    return runningFolder;
 }
 
 void RunScript(Playthrough& play, const std::filesystem::path& file, int depth) {

@@ -12,4 +12,7 @@ class Playthrough;
 void RunScript(Playthrough& play, std::istream& script, const std::filesystem::path& file, int depth = 0);
 void RunScript(Playthrough& play, const std::filesystem::path& file, int depth = 0);
 
+/// The folder of the script whose line runs now, where its lines find their files as `include` does.
+std::filesystem::path ScriptFolder();
+
 } // namespace playtest

@@ -9,6 +9,7 @@
 #include "playtest/controls.h"
 #include "playtest/file_commands.h"
 #include "playtest/playthrough.h"
+#include "playtest/promotion_commands.h"
 
 namespace playtest {
 namespace {
@@ -80,13 +81,20 @@ const std::map<std::string, std::string (*)(Playthrough&)> namedValues = {
     {"quitting", [](Playthrough& play) { return ToText(play.Current().WantsToQuit()); }},
     {"cache", CachedFiles},
     {"cache.count", CachedFileCount},
+    {"server.badsign", ServerBadSigns},
+    {"server.tls-failures", ServerTlsFailures},
+    {"analytics", AnalyticsEvents},
+    {"banner", VisibleBanner},
 };
 
-/// The values that take the word after them.
+/// The values that take the words after them.
 const std::map<std::string, Value (*)(Playthrough&, Arguments&)> valuesOfAWord = {
     {"files", FilesIn},
     {"tree", TreeOf},
     {"picture", PictureIn},
+    {"server.count", ServerCount},
+    {"server.body", ServerBody},
+    {"cache.source", CacheSource},
 };
 
 Value TakePlainValue(Playthrough& play, Arguments& arguments) {

@@ -3,6 +3,7 @@
 #include "engine/storage/stored_settings.h"
 #include "platform/os/os_services.h"
 #include "promotion/promotion.h"
+#include "promotion/screens/promot_more_games_list.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_sington.h"
 #include "services/rateme/app_infos.h"
@@ -54,7 +55,10 @@ void SDKManager::OnCreate() {
 
 void SDKManager::CheckInitAdSDK() {
     LogInfo("SDKManager.CheckInitAdSDK, time:({})", RealTimeText());
-    AdManager::Instance()->InitAdSDK({"InitAdFinish", [self = Ref(this)] { self->InitAdFinish(); }});
+    AdManager::Instance()->InitAdSDK({"InitAdFinish", [self = Ref(this)] {
+                                          if (self)
+                                              self->InitAdFinish();
+                                      }});
 }
 
 void SDKManager::InitAdOpenState() {
@@ -64,15 +68,23 @@ void SDKManager::InitAdOpenState() {
 
 void SDKManager::CheckRequireItems() {
     AdManager::Instance();
-    Promotion::Get();
+    Promotion::Get().Start();
+    // The games list shown after the splash waits a little longer for an interstitial that is still loading.
+    *PromotSystem::PromotMoreGamesList::isInterstitialAdReady = [self = Ref(this)] {
+        return self && (self->IsInterstitialHouseAdReady() || self->IsFullScreenInterstitialHouseAdReady() ||
+                        self->IsInterstitialAdReady());
+    };
     SceneObject::Create("AppVersionAction").Add<AppVersionAction>();
 }
 
 void SDKManager::InitAdFinish() {
     LogInfo("SDKManager.InitAdFinish, time:({})", RealTimeText());
     AnalyticsSington::Sington();
-    Object().GetOrAdd<PermissionManager>().CheckPermission(
-        requirePermissions, {"CheckPermissionFinish", [this] { CheckPermissionFinish(); }});
+    Object().GetOrAdd<PermissionManager>().CheckPermission(requirePermissions,
+                                                           {"CheckPermissionFinish", [self = Ref(this)] {
+                                                                if (self)
+                                                                    self->CheckPermissionFinish();
+                                                            }});
 }
 
 void SDKManager::InitPromotSystem() {

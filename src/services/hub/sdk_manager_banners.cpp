@@ -74,14 +74,14 @@ std::string SDKManager::SpecialItemName() const {
 void SDKManager::CheckPromotBannerState(Ref<SceneObject> special) {
     Promotion& promotion = Promotion::Get();
     if (!ArbitrateBanner(special)) {
-        if (promotion.State().isShowingBanner)
+        if (promotion.IsShowingBanner())
             promotion.HideBannerAd();
         return;
     }
 
     const bool inPlace =
         CheckBannerOptions(AdManager::preBannerPosition(), AdManager::preBannerSize(), promotion.preBannerShowOptions);
-    if (!(inPlace && promotion.State().isShowingBanner) && promotion.State().isBannerReady)
+    if (!(inPlace && promotion.IsShowingBanner()) && promotion.IsBannerReady())
         promotion.ShowBannerAd();
 }
 
@@ -93,7 +93,7 @@ bool SDKManager::ArbitrateBanner(Ref<SceneObject> special) {
     if (!special)
         return false;
 
-    if (!Promotion::Get().State().isBannerReady && CheckIfEnableCashAd_Banner()) {
+    if (!Promotion::Get().IsBannerReady() && CheckIfEnableCashAd_Banner()) {
         UnLockBanner(special);
         return false;
     }

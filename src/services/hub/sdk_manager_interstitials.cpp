@@ -19,15 +19,15 @@ bool SDKManager::IsInterstitialAdReady() const {
 }
 
 bool SDKManager::IsInterstitialHouseAdReady() const {
-    return Promotion::Get().State().isInterstitialReady;
+    return Promotion::Get().IsInterstitialReady();
 }
 
 bool SDKManager::IsFullScreenInterstitialHouseAdReady() const {
-    return Promotion::Get().State().isFullScreenInterstitialReady;
+    return Promotion::Get().IsFullScreenInterstitialReady();
 }
 
 void SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition adPosition, bool ignoreMoreGameList) {
-    if (Promotion::Get().State().CheckAllowInterstitialAd(adPosition))
+    if (Promotion::Get().CheckAllowInterstitialAd(adPosition))
         ShowInterstitialAdWithoutAdPosition(ignoreMoreGameList, ToText(adPosition));
 }
 
@@ -43,7 +43,7 @@ void SDKManager::ShowInterstitialAdWithoutAdPosition(bool ignoreMoreGameList, st
         AnalyticsEvent::LogEventCount(menuAnalyticsName, "interstitial popup times {0}");
         hub.ShowInterstitialAds(InterstitialAd, false);
     } else if (!ignoreMoreGameList && hub.CheckIfEnableMoregameInterstitial() && hub.isNetworkInterstitialOpen &&
-               Promotion::Get().State().isMoreGamesListReady) {
+               Promotion::Get().IsMoreGamesListReady()) {
         AnalyticsEvent::LogEventCount(menuAnalyticsName, "house-ad page popup times {0}");
         Promotion::Get().ShowMoreGamesList(ListOccasion::RightNow, {}, {});
     } else if (hasHouse || hasFullScreenHouse) {

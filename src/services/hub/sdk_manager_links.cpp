@@ -58,9 +58,9 @@ void SDKManager::OpenGameList(MoreGameDialogType moreGameDialogType) {
 }
 
 bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
-    const PromotionState& state = Promotion::Get().State();
-    return dialogType == MoreGameDialogType::SplashMoreGameList ? state.isMoreGamesListReady
-                                                                : state.hasLoadPromotGameList;
+    Promotion& promotion = Promotion::Get();
+    return dialogType == MoreGameDialogType::SplashMoreGameList ? promotion.IsMoreGamesListReady()
+                                                                : promotion.State().hasLoadPromotGameList;
 }
 
 void SDKManager::GoToPublisherPage() {

@@ -56,5 +56,5 @@ void CheckExitGame::OnFrame() {
 bool CheckExitGame::MayOpen() const {
     // While an ad covers the screen, the back key is the ad's, and likewise an open panel's.
     return !KeyFinger::IsOnControl(Input::backKey) && !Contains(Scenes::ActiveName(), "Loading") && !exitGameInstance &&
-           !PromotSystem::Promotion::Get().State().isCoveringScreen && !platform::Ads().IsCoveringScreen();
+           !PromotSystem::Promotion::Get().IsCoveringScreen() && !platform::Ads().IsCoveringScreen();
 }

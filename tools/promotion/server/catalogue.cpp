@@ -155,6 +155,19 @@ std::optional<std::string> Catalogue::Media(std::string_view name) const {
     return file ? Read(*file) : std::nullopt;
 }
 
+std::vector<std::string> Catalogue::MediaNames() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    if (folder)
+        for (auto entry = std::filesystem::directory_iterator(*folder / "media", error);
+             !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+            if (const std::string name = entry->path().filename().string();
+                IsMediaName(name) && entry->is_regular_file(error))
+                names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<std::pair<std::string, std::string>> Catalogue::Account() const {
     const std::optional<std::filesystem::path> file = Existing("account.json");
     const std::optional<std::string> text = file ? Read(*file) : std::nullopt;

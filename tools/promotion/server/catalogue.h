@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace promotion_server {
 
@@ -43,6 +44,9 @@ public:
     std::optional<std::string> Read(const std::filesystem::path& file) const;
     /// The bytes of media/NAME, for a safe name.
     std::optional<std::string> Media(std::string_view name) const;
+
+    /// The names of the files in media/ that may be served, in byte order.
+    std::vector<std::string> MediaNames() const;
 
     /// {"appkey": ..., "secret": ...} of account.json, when there is one.
     std::optional<std::pair<std::string, std::string>> Account() const;

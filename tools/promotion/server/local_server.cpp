@@ -188,6 +188,7 @@ struct LocalServer::Impl {
     Handshakes handshakes;
     std::atomic<int> held = 0;
     std::atomic<bool> stopping = false;
+    std::atomic<bool> listening = true;
     std::string address;
 
     mutable std::mutex lock;
@@ -232,13 +233,20 @@ LocalServer::Impl::Impl(ServerSetup given)
     if (port <= 0)
         throw std::runtime_error("the promotion server cannot take a port of 127.0.0.1");
     address = fmt::format("https://127.0.0.1:{}", port);
-    listener = std::thread([this] { http->listen_after_bind(); });
+    listener = std::thread([this] {
+        http->listen_after_bind();
+        listening = false;
+    });
 }
 
 LocalServer::Impl::~Impl() {
     stopping = true;
     if (http) {
-        http->stop();
+        // A stop before the listener has begun to listen does nothing, so it is said until the listener ends.
+        while (listening) {
+            http->stop();
+            std::this_thread::sleep_for(heldPoll);
+        }
         listener.join();
         http.reset();
     }
@@ -490,6 +498,19 @@ void LocalServer::Serve(std::string name, MediaKind kind) {
     ServedMedia made = MakeMedia(kind, name);
     const std::scoped_lock guard(impl->lock);
     impl->given.media.insert_or_assign(std::move(name), std::move(made));
+}
+
+std::optional<std::string> LocalServer::MediaServing(std::string_view bytes) const {
+    {
+        const std::scoped_lock guard(impl->lock);
+        for (const auto& [name, served] : impl->given.media)
+            if (served.bytes == bytes)
+                return name;
+    }
+    for (const std::string& name : impl->catalogue.MediaNames())
+        if (impl->catalogue.Media(name) == bytes)
+            return name;
+    return std::nullopt;
 }
 
 std::vector<RequestRecord> LocalServer::Requests() const {

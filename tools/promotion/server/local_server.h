@@ -109,6 +109,9 @@ public:
     /// /media/NAME serves that kind's bytes from now on, over the catalogue's file.
     void Serve(std::string name, MediaKind kind);
 
+    /// The name under /media/ that serves exactly these bytes now; the given ones first, in byte order.
+    std::optional<std::string> MediaServing(std::string_view bytes) const;
+
     std::vector<RequestRecord> Requests() const;
     /// API requests with a wrong key, timestamp or sign.
     int BadSigns() const;
