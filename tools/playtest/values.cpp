@@ -89,12 +89,9 @@ const std::map<std::string, std::string (*)(Playthrough&)> namedValues = {
 
 /// The values that take the words after them.
 const std::map<std::string, Value (*)(Playthrough&, Arguments&)> valuesOfAWord = {
-    {"files", FilesIn},
-    {"tree", TreeOf},
-    {"picture", PictureIn},
-    {"server.count", ServerCount},
-    {"server.body", ServerBody},
-    {"cache.source", CacheSource},
+    {"files", FilesIn},          {"tree", TreeOf},
+    {"picture", PictureIn},      {"server.count", ServerCount},
+    {"server.body", ServerBody}, {"cache.source", CacheSource},
 };
 
 Value TakePlainValue(Playthrough& play, Arguments& arguments) {
