@@ -53,6 +53,8 @@ Game::Game(const GameSetup& setup) : hasWindow(setup.hasWindow), engine(ForEngin
     DesktopOs::Get().dataFolder = setup.playerFolders.data;
     DesktopAnalytics::Get().file = setup.playerFolders.state / "analytics.jsonl";
     DesktopOs::Get().cacheFolder = setup.playerFolders.cache;
+    if (!setup.contentFolders.empty())
+        DesktopOs::Get().streamingAssetsFolder = setup.contentFolders.back() / "media";
 
     Input::SetScreenSize(setup.screenSize);
     if (hasWindow)

@@ -159,8 +159,8 @@ TEST_F(DemoCatalogue, EveryGameCanBeShownOpenedAndOffered) {
             ASSERT_TRUE(record);
             kinds.insert(record->resource_type);
         }
-        EXPECT_EQ(kinds, decltype(kinds)({Icon, InterstitialHouseAd, RectangleHouseAd, FullScreenHouseAd}))
-            << "an icon and a house ad of every kind";
+        EXPECT_EQ(kinds, decltype(kinds)({Icon, InterstitialHouseAd, RectangleHouseAd, FullScreenHouseAd, ShortVideo}))
+            << "an icon, a house ad of every kind and a short video";
     }
 }
 
@@ -242,11 +242,13 @@ TEST_F(DemoCatalogue, EveryMediaFileThatAnAnswerNamesIsBakedAsThePictureItSaysIt
 
         for (std::sregex_iterator found(text.begin(), text.end(), named), end; found != end; ++found) {
             const std::string name = (*found)[2];
-            const std::string bytes = ReadText(served / "media" / name).substr(0, 4);
+            const std::string bytes = ReadText(served / "media" / name).substr(0, 8);
             if (name.ends_with(".png"))
-                EXPECT_EQ(bytes, "\x89PNG") << name;
+                EXPECT_EQ(bytes.substr(0, 4), "\x89PNG") << name;
             else if (name.ends_with(".jpg"))
                 EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF") << name;
+            else if (name.ends_with(".mp4"))
+                EXPECT_EQ(bytes.substr(4, 4), "ftyp") << name;
             else
                 ADD_FAILURE() << file << " names " << name << ", which is no picture";
         }
@@ -257,8 +259,11 @@ TEST_F(DemoCatalogue, IsServedWithNothingThatItNoLongerHolds) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(served)) {
         const fs::path file = fs::relative(entry.path(), served);
         const bool answer = file.extension() == ".json";
-        EXPECT_TRUE(entry.is_directory() || fs::exists(sources / (answer ? file : fs::path(file.string() + ".svg"))))
-            << file << " is served, but has no source";
+        fs::path source = answer ? file : fs::path(file.string() + ".svg");
+        // A game's short video is made from its full-screen picture.
+        if (const std::string name = file.filename().string(); name.ends_with("_video.mp4"))
+            source = file.parent_path() / (name.substr(0, name.size() - 10) + "_full.jpg.svg");
+        EXPECT_TRUE(entry.is_directory() || fs::exists(sources / source)) << file << " is served, but has no source";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/window/window.h"
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
+#include "playtest/drag_over.h"
 #include "playtest/file_commands.h"
 #include "playtest/panel_commands.h"
 #include "playtest/playthrough.h"
@@ -209,6 +210,7 @@ const std::map<std::string, Command> commands = {
     {"press", {"Class.Operation [TEXT]", Press}},
     {"tap", {"X Y", Tap}},
     {"drag", {"X Y X Y SECONDS", Drag}},
+    {"drag-over", {"CLASS X Y DX DY SECONDS [HOLD]", DragOver}},
     {"hover", {"X Y", Hover}},
     {"key", {"NAME", Key}},
     {"hold", {"NAME", Hold}},

@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 std::string StreamingAssetsPath() {
-    return platform::StreamingAssetsFolder().string();
+    return platform::Os().StreamingAssetsFolder().string();
 }
 
 } // namespace

@@ -97,7 +97,8 @@ void VideoPlayer::SetTrackTarget(uint16_t track, AudioSource* source) {
 }
 
 void VideoPlayer::OnEnable() {
-    if (playAtOnce)
+    // A player that has been given nothing to play yet waits quietly.
+    if (playAtOnce && !address.empty())
         Play();
 }
 

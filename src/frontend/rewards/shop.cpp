@@ -1,8 +1,10 @@
 #include "frontend/rewards/shop.h"
 
+#include "engine/ui/graphics/label.h"
 #include "foundation/data/main.h"
 #include "foundation/sceneflow/change_scene.h"
 #include "foundation/sceneflow/loading.h"
+#include "frontend/rewards/flights/get_reward_anim.h"
 
 using namespace engine;
 
@@ -28,4 +30,10 @@ void Shop::Back() {
 
 void Shop::GetVideoRew() {
     Main::EarnMoney(videoReward);
+}
+
+void Shop::GetOfferWallReward(int total) {
+    // Paid in the frame of the claim, which also stores it, so that neither can be lost without the other.
+    Main::EarnMoney(total);
+    GetRewardAnim::PlayRewardAnim(total, offerWallRewardText, offerWallRewardAnim, {});
 }

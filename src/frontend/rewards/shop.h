@@ -2,7 +2,12 @@
 
 #include "engine/scene/scene.h"
 
-/// The screen on which cash is had for watching ads.
+namespace engine {
+class Label;
+}
+class GetRewardAnim;
+
+/// The screen on which cash is had for watching ads, and for installing the house's other games.
 class Shop : public engine::Component {
 public:
     /// Fades to the shop. Asked for in the shop it does nothing, or Back could never leave.
@@ -12,6 +17,12 @@ public:
     void Back();
     /// Pays without any test, so bind it only to a reward.
     void GetVideoRew();
+    /// Pays the offer wall's claimed total at once, and flies "+N" to the counter.
+    void GetOfferWallReward(int total);
 
-    DESCRIBE(Shop, Component, Back, GetVideoRew)
+    /// The flight of the offer wall's reward and its text; either may be none.
+    engine::Ref<GetRewardAnim> offerWallRewardAnim;
+    engine::Ref<engine::Label> offerWallRewardText;
+
+    DESCRIBE(Shop, Component, offerWallRewardAnim, offerWallRewardText, Back, GetVideoRew, GetOfferWallReward)
 };

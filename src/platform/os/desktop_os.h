@@ -29,6 +29,8 @@ public:
     std::filesystem::path cacheFolder;
     /// Set by the game from its player's folders.
     std::filesystem::path dataFolder;
+    /// Set by the game from its baked content.
+    std::filesystem::path streamingAssetsFolder;
     /// Package names of the apps that count as installed; none in the game.
     std::set<std::string, std::less<>> installedApps;
     /// In place of the environment's locale, when set.
@@ -52,6 +54,7 @@ public:
     NumberFormat Numbers() const override { return NumberFormat::OfLanguage(Language()); }
     std::filesystem::path CacheFolder() const override { return cacheFolder; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
+    std::filesystem::path StreamingAssetsFolder() const override { return streamingAssetsFolder; }
     bool HasLaunchEntry(std::string_view package) const override { return installedApps.contains(package); }
     ScreenOrientation GetScreenOrientation() const override;
     void SetScreenOrientation(ScreenOrientation orientation) override { requestedOrientation = orientation; }

@@ -45,8 +45,4 @@ std::vector<path> FindContentFolders() {
     throw std::runtime_error("The game's content is missing; it should be in " + installed.string() + ".");
 }
 
-path StreamingAssetsFolder() {
-    return FindContentFolders().back() / "media";
-}
-
 } // namespace platform

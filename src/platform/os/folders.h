@@ -22,7 +22,4 @@ struct PlayerFolders {
 /// Throws std::runtime_error when they are in neither place.
 std::vector<std::filesystem::path> FindContentFolders();
 
-/// The media that come with the game, read-only: the baked folder's `media`. Throws as FindContentFolders does.
-std::filesystem::path StreamingAssetsFolder();
-
 } // namespace platform

@@ -75,6 +75,8 @@ public:
     virtual std::filesystem::path CacheFolder() const = 0;
     /// The app's own folder for what the player keeps: progress, settings and screenshots.
     virtual std::filesystem::path DataFolder() const = 0;
+    /// The media that ship with the game, read only.
+    virtual std::filesystem::path StreamingAssetsFolder() const = 0;
     /// Whether an app of that package name can be launched on this device.
     virtual bool HasLaunchEntry(std::string_view package) const = 0;
 
