@@ -1,7 +1,9 @@
 #include "devtools/testpanels/log_application_path.h"
 #include "devtools/testpanels/medai_player_test_demo.h"
+#include "devtools/testpanels/promot_system_demo.h"
 #include "devtools/testpanels/sdk_demo_scene.h"
 #include "engine/ui/controls/input_field.h"
+#include "foundation/ui/lists/drop_down_item.h"
 #include "platform/net/http_client.h"
 #include "platform/os/desktop_os.h"
 #include "promotion/cache/promot_cache.h"
@@ -84,4 +86,21 @@ TEST_F(TestPanels, TheNextSpeedGoesRoundTheList) {
     panel.NextSpeed();
     EXPECT_EQ(panel.currentSpeed, 0.5f);
     TakeError("ScanVideoFile");
+}
+
+TEST_F(TestPanels, ThePromotionPanelWithoutAManagerOnlySaysSo) {
+    WriteContent("templates/PromotSystemManagers.yaml", "name: NoManagerHere");
+    PromotSystem::PromotSystemDemo& panel = Make<PromotSystem::PromotSystemDemo>(R"(
+components: {PromotSystemDemo: {platform: Platform}}
+children: [{name: Platform, from: UI/DropDown}])");
+    Frames();
+    EXPECT_FALSE(panel.manager);
+
+    Pass(1.2);
+    EXPECT_TRUE(TakeError("PromotSystemDemo.InitItems: there is no promotion manager"));
+    EXPECT_TRUE(panel.platform->Value().empty());
+    panel.ChangeBundleTo("org.example.ferries");
+    panel.Init();
+    EXPECT_TRUE(TakeError("PromotSystemDemo.ChangeBundle: there is no promotion manager"));
+    EXPECT_TRUE(TakeError("PromotSystemDemo.Init: there is no promotion manager"));
 }
