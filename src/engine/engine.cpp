@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphics/overlay.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ void Engine::Frame(double seconds) {
 
     RunPhysics(world);
     RunGame(world);
+    Overlay::RunEvents();
     EndFrame(world);
 }
 

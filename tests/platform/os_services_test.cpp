@@ -3,6 +3,8 @@
 #include "platform/os/folders.h"
 #include "support/engine_test.h"
 
+#include <fstream>
+
 using namespace platform;
 using namespace std::string_literals;
 
@@ -21,6 +23,38 @@ TEST_F(OsTest, OpensOnlyWebAndStoreAddresses) {
         EXPECT_TRUE(TakeError("not opened"));
     }
     EXPECT_EQ(DesktopOs::Get().openedAddresses, sound);
+}
+
+TEST_F(OsTest, OpensMailAddressesOnlyWhenAskedFor) {
+    EXPECT_TRUE(Os().OpenMailAddress("mailto:a@example.org"));
+    EXPECT_TRUE(Os().OpenMailAddress("MailTo:b@example.org?subject=Hi there"));
+
+    for (const std::string& address : {"file:///etc/passwd"s, "https://example.org"s, " mailto:a@example.org"s,
+                                       "mailto:a@example.org\n--help"s, "mailto:a\0b"s}) {
+        EXPECT_FALSE(Os().OpenMailAddress(address)) << address;
+        EXPECT_TRUE(TakeError("not opened"));
+    }
+    EXPECT_THAT(DesktopOs::Get().openedAddresses,
+                testing::ElementsAre("mailto:a@example.org", "MailTo:b@example.org?subject=Hi there"));
+}
+
+TEST_F(OsTest, OpensAFolderAsAnEncodedFileAddress) {
+    const std::filesystem::path folder = testing::TempDir() + "/media cache/ü%#";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "clip.mp4") << "bytes";
+
+    EXPECT_TRUE(Os().OpenFolder(folder));
+    EXPECT_THAT(DesktopOs::Get().openedAddresses.back(), testing::EndsWith("/media%20cache/%C3%BC%25%23"));
+    EXPECT_THAT(DesktopOs::Get().openedAddresses.back(), testing::StartsWith("file:///"));
+
+    for (const std::filesystem::path& refused : {folder / "clip.mp4", folder / "missing", std::filesystem::path()}) {
+        EXPECT_FALSE(Os().OpenFolder(refused)) << refused;
+        EXPECT_TRUE(TakeError("is not opened: it is no folder."));
+    }
+    EXPECT_EQ(DesktopOs::Get().openedAddresses.size(), 1);
+    // The general opener goes on refusing the folder's address.
+    EXPECT_FALSE(Os().OpenAddress(OsServices::FolderAddress(folder)));
+    EXPECT_TRUE(TakeError("no web or store address"));
 }
 
 TEST(PlayerFolders, FollowTheBaseDirectoriesWhereThoseAreAbsolute) {

@@ -60,7 +60,7 @@ TEST_F(AdManagerTest, OnlyTheFirstStartCallsBack) {
 TEST_F(AdManagerTest, ItsLogSurvivesABadFormatAndCanBeSilenced) {
     AdManager& ads = *AdManager::Instance();
     std::vector<std::string> heard;
-    ads.additionLogInfo = [&](const std::string& line) { heard.push_back(line); };
+    ads.additionLogInfo.Add(&ads, [&](std::string line) { heard.push_back(line); });
 
     ads.AppendLog("{0} and {1}", "one");
     ads.showDebugLog = false;

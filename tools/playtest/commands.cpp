@@ -7,6 +7,7 @@
 #include "playtest/autopilot/autopilot.h"
 #include "playtest/controls.h"
 #include "playtest/file_commands.h"
+#include "playtest/panel_commands.h"
 #include "playtest/playthrough.h"
 #include "playtest/promotion_commands.h"
 #include "playtest/random_play.h"
@@ -221,6 +222,9 @@ const std::map<std::string, Command> commands = {
     {"screenshot", {"FILE", Screenshot}},
     {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},
+    {"press-overlay", {"LABEL", PressOverlay}},
+    {"type", {"NAME TEXT", Type}},
+    {"shader-level", {"N", SetShaderLevel}},
     {"cache-file", {"NAME png|jpg|mp4|mp4-tall|junk|dir [HOURS]", PutCacheFile}},
     {"server", {"DIR|empty|silent|refuse", ServerCommand}},
     {"server-answer", {"PATH BODY|silent|status N|close", ServerAnswer}},

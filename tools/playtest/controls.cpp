@@ -1,6 +1,7 @@
 #include "playtest/controls.h"
 
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/overlay.h"
 #include "engine/ui/pointers/handlers.h"
 #include "engine/ui/ui.h"
 
@@ -105,6 +106,8 @@ std::vector<std::string> ListControls(bool withTexts) {
         for (const Action& action : actions)
             names.push_back(fmt::format("{}.{}{}", action.owner->name, action.operation, text));
     }
+    for (const OverlayControl& control : Overlay::Controls())
+        names.push_back(fmt::format("Overlay \"{}\"", control.label));
     return names;
 }
 

@@ -20,6 +20,9 @@ struct Clocks {
     double owedToPhysics = 0;
     int frames = 0;
     std::function<int64_t()> wall = [] { return 0; };
+    // The wall clock has whole seconds; real time counts the thousandths since it last turned one.
+    int64_t wallSecond = 0;
+    double realAtWallSecond = 0;
 };
 
 PerRun<Clocks> clocks;
@@ -78,6 +81,11 @@ LocalTime Clock::Now() {
     return LocalTime::FromSeconds(clocks->wall());
 }
 
+int Clock::Millisecond() {
+    const double elapsed = clocks->real - clocks->realAtWallSecond;
+    return std::clamp(static_cast<int>(elapsed * 1000), 0, 999);
+}
+
 float Clock::TimeScale() {
     return clocks->scale;
 }
@@ -99,6 +107,11 @@ void Clock::BeginFrame(double realSeconds) {
     now.scaled += now.frameTime;
     now.owedToPhysics += now.frameTime;
     ++now.frames;
+
+    if (const int64_t second = now.wall(); second != now.wallSecond) {
+        now.wallSecond = second;
+        now.realAtWallSecond = now.real;
+    }
 }
 
 bool Clock::TakePhysicsStep() {

@@ -34,6 +34,8 @@ public:
     static double RealTime();
     static int FrameCount();
     static LocalTime Now();
+    /// The thousandths of the wall clock's current second, 0 to 999, as real time has counted them.
+    static int Millisecond();
 
     static float TimeScale();
     static void SetTimeScale(float scale);

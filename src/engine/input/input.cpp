@@ -21,6 +21,8 @@ struct Snapshot {
 
     // Only since the frame before.
     Keys pressed;
+    Keys released;
+    std::string typed;
     std::vector<PointerAction> actions;
     bool wasPointerPressed = false;
 };
@@ -51,6 +53,14 @@ bool Input::IsHeld(std::string_view key) {
 
 bool Input::WasPressed(std::string_view key) {
     return state->now.pressed.contains(key);
+}
+
+bool Input::WasReleased(std::string_view key) {
+    return state->now.released.contains(key);
+}
+
+std::string_view Input::TypedText() {
+    return state->now.typed;
 }
 
 bool Input::WasPointerPressed() {
@@ -86,8 +96,13 @@ void Input::PressKey(std::string_view key) {
         state->coming.pressed.emplace(key);
 }
 
+void Input::TypeText(std::string_view text) {
+    state->coming.typed += text;
+}
+
 void Input::ReleaseKey(std::string_view key) {
-    state->coming.held.erase(std::string(key));
+    if (state->coming.held.erase(std::string(key)) > 0)
+        state->coming.released.emplace(key);
 }
 
 void Input::PressPointer(int pointer, Vec2 position) {
@@ -123,6 +138,8 @@ void Input::BeginFrame() {
     state->now = state->coming;
     state->now.wasPointerPressed = std::ranges::count(state->now.actions, Kind::Press, &PointerAction::kind) > 0;
     state->coming.pressed.clear();
+    state->coming.released.clear();
+    state->coming.typed.clear();
     state->coming.actions.clear();
 }
 

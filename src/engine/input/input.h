@@ -36,6 +36,10 @@ public:
     static bool IsHeld(std::string_view key);
     /// True for one frame, for every reader.
     static bool WasPressed(std::string_view key);
+    /// True for one frame after the key has been let go.
+    static bool WasReleased(std::string_view key);
+    /// The text typed since the frame before, in UTF-8.
+    static std::string_view TypedText();
 
     /// True for one frame, also over the user interface.
     static bool WasPointerPressed();
@@ -56,6 +60,7 @@ public:
     /// Pressing a key that is already down does nothing.
     static void PressKey(std::string_view key);
     static void ReleaseKey(std::string_view key);
+    static void TypeText(std::string_view text);
     static void PressPointer(int pointer, Vec2 position);
     static void MovePointer(int pointer, Vec2 position);
     static void ReleasePointer(int pointer, Vec2 position);

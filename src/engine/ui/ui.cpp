@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/overlay.h"
 #include "engine/ui/pointers/key_fingers.h"
 #include "engine/ui/pointers/pointer_router.h"
 #include "engine/ui/stacking.h"
@@ -96,6 +97,8 @@ std::vector<std::string> Ui::VisibleTexts() {
     std::vector<std::string> texts;
     for (auto& entry : byDepth)
         texts.push_back(std::move(entry.second));
+    for (const OverlayControl& control : Overlay::Controls())
+        texts.push_back(control.label);
     return texts;
 }
 

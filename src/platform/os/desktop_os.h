@@ -21,6 +21,8 @@ public:
 
     // For playing a phone's part.
     int androidLevel = noAndroid;
+    /// This renderer draws with OpenGL ES 3.0, which has no geometry stage.
+    int shaderLevel = 35;
     /// These are not held yet, and a request for one gets this answer.
     std::map<std::string, PermissionAnswer, std::less<>> missingPermissions;
     /// Set by the game from its player's folders.
@@ -60,6 +62,7 @@ public:
     void SetAutoRotation(AutoRotation allowed) override { autoRotation = allowed; }
     DeviceOrientation GetDeviceOrientation() const override;
     int AndroidLevel() const override { return androidLevel; }
+    int GraphicsShaderLevel() const override { return shaderLevel; }
     std::string LocationZone() const override;
 
     bool HasPermission(std::string_view permission) const override { return !missingPermissions.contains(permission); }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
 
     /// The only way to an outside page. Anything but a web or store address logs an error and gives false.
     bool OpenAddress(std::string_view address);
+    /// The same opener for a mail address ("mailto:" in any letter case) and nothing else.
+    bool OpenMailAddress(std::string_view address);
+    /// Opens a folder that exists as a "file://" address. Files, missing folders and everything else log an error.
+    bool OpenFolder(const std::filesystem::path& folder);
+    /// "file://" and the absolute path, every byte outside the unreserved ones and "/" percent-encoded.
+    static std::string FolderAddress(const std::filesystem::path& folder);
 
     /// The game ends after the current frame.
     virtual void Quit() = 0;
@@ -79,6 +86,9 @@ public:
     virtual void SetAutoRotation(AutoRotation allowed) = 0;
     virtual DeviceOrientation GetDeviceOrientation() const = 0;
 
+    /// What the graphics can do, on the scale where 40 and more has a geometry stage.
+    virtual int GraphicsShaderLevel() const = 0;
+
     // These two may throw.
     virtual int AndroidLevel() const = 0;
     virtual std::string LocationZone() const = 0;
@@ -90,6 +100,7 @@ public:
     virtual void OpenAllFilesAccessSettings() = 0;
 
 private:
+    bool OpenChecked(std::string_view address, std::span<const std::string_view> allowedStarts, std::string_view kind);
     virtual bool Launch(const std::string& checkedAddress) = 0;
 };
 

@@ -32,6 +32,8 @@ void Display::Deliver(const WindowEvent& event) {
         return Input::PressKey(event.key);
     case KeyUp:
         return Input::ReleaseKey(event.key);
+    case Text:
+        return Input::TypeText(event.key);
     case PointerDown:
         return Input::PressPointer(event.pointer, event.position);
     case PointerMove:

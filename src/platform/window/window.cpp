@@ -143,6 +143,9 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& events)
     case SDL_KEYUP:
         TranslateKey(event.key, events);
         break;
+    case SDL_TEXTINPUT:
+        events.push_back({Kind::Text, event.text.text});
+        break;
     case SDL_MOUSEMOTION:
         events.push_back({.kind = Kind::PointerMove, .position = MouseToPixels(event.motion.x, event.motion.y)});
         break;

@@ -20,10 +20,10 @@ struct WindowError : std::runtime_error {
 
 /// Something that the player did to the window.
 struct WindowEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Wheel, FocusGained, FocusLost, Close };
+    enum class Kind { KeyDown, KeyUp, Text, PointerDown, PointerMove, PointerUp, Wheel, FocusGained, FocusLost, Close };
 
     Kind kind = Kind::Close;
-    std::string key;          // "Up", "Escape", "A"; a held key is not repeated
+    std::string key;          // "Up", "Escape", "A"; a held key is not repeated; or the typed text
     int pointer = 0;          // 0 is the mouse with its left button; fingers count from 1
     engine::Vec2 position{0}; // pixels from the lower left; of the wheel, its notches
 };

@@ -110,8 +110,7 @@ void AdManager::AppendLog(std::string_view text) const {
 
     const std::string line = fmt::format("AdManager.{} --> Time:{}", text, RealTimeText());
     Log(LogLevel::Info, line);
-    if (additionLogInfo)
-        additionLogInfo(line);
+    additionLogInfo.Raise(line);
 }
 
 void AdManager::AppendFormatted(std::string_view format, fmt::format_args arguments, int count) const {

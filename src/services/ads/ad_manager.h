@@ -21,7 +21,7 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> lockBannerItems;
     std::string preBannerShowOptionsInfos;
     /// Gets every line of AppendLog.
-    std::function<void(const std::string&)> additionLogInfo;
+    engine::Event<std::string> additionLogInfo;
 
     /// Made once a run.
     static engine::Ref<AdManager> Instance();
