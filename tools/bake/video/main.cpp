@@ -1,8 +1,10 @@
 // Makes a short clip: a bar in the house's colours that sweeps across a dark field with one steady tone, or, from a
-// picture, a slow drift into it with a soft chime, as the short video of one of the house's games.
+// picture, a slow drift into it with a soft chime, as the short video of one of the house's games. Given a ".png" file
+// it writes the sweep's first frame as a still.
 #include "bake/video/clip_encoder.h"
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <charconv>
@@ -115,10 +117,16 @@ int main(int argc, char** argv) {
     const int width = argc == 4 || fromPicture ? Number(argv[2]) : 0;
     const int height = argc == 4 || fromPicture ? Number(argv[3]) : 0;
     if (!width || !height) {
-        std::fprintf(stderr, "usage: bake_video OUT.mp4 WIDTH HEIGHT [PICTURE]   (even sizes)\n");
+        std::fprintf(stderr, "usage: bake_video OUT.mp4|OUT.png WIDTH HEIGHT [PICTURE]   (even sizes)\n");
         return 2;
     }
     try {
+        if (std::string_view(argv[1]).ends_with(".png") && !fromPicture) {
+            const std::vector<uint8_t> still = Picture(width, height, 0);
+            if (!stbi_write_png(argv[1], width, height, 3, still.data(), width * 3))
+                throw std::runtime_error(std::string("cannot write ") + argv[1]);
+            return 0;
+        }
         const Still still = fromPicture ? Still::Load(argv[4]) : Still{};
         bake::ClipEncoder encoder(argv[1], width, height, framesPerSecond, soundRate);
         constexpr int samplesPerFrame = soundRate / framesPerSecond;
