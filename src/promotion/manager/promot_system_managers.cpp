@@ -1,5 +1,7 @@
 #include "promotion/manager/promot_system_managers.h"
 
+#include "promotion/orientation/promot_orientation_manager.h"
+
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +11,7 @@
 #include "promotion/items/promot_item_kinds.h"
 #include "promotion/lists/promot_moregames.h"
 #include "promotion/offerwall/promot_offer_wall_list.h"
+#include "promotion/orientation/promot_orientation_manager.h"
 #include "promotion/platform/promot_platform.h"
 #include "promotion/platform/promot_stored_settings.h"
 #include "promotion/protocol/promot_debug.h"
@@ -63,6 +66,8 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
 void PromotSystemManagers::RenameInstance() {
     if (_instance)
         _instance->Object().name = GetTargetName();
+    // The promotion windows turn with the device, and the device's setting at start-up is taken by the first call.
+    PromotOrientationManager::Instance();
 }
 
 void PromotSystemManagers::OnCreate() {
