@@ -1,7 +1,5 @@
 #include "promotion/manager/promot_system_managers.h"
 
-#include "promotion/orientation/promot_orientation_manager.h"
-
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
