@@ -138,11 +138,15 @@ public:
 
     /// Lets frames pass until every request sent has been answered and handled.
     void Settle() {
+        // A request that follows another's answer goes out a frame or two after it, so the network must stay quiet
+        // for some frames before all is known to be said.
+        constexpr int quietFrames = 4;
         platform::HttpClient& client = platform::HttpClient::Get();
-        for (int round = 0; round < 2000; ++round) {
+        for (int round = 0, quiet = 0; round < 2000; ++round) {
             client.Pump();
             Frames();
-            if (client.InFlight() == 0 && round > 2)
+            quiet = client.InFlight() == 0 ? quiet + 1 : 0;
+            if (quiet >= quietFrames)
                 return;
             client.AwaitActivity(5);
         }
