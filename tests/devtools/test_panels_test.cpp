@@ -99,7 +99,7 @@ children: [{name: Platform, from: UI/DropDown}])");
     Pass(1.2);
     EXPECT_TRUE(TakeError("PromotSystemDemo.InitItems: there is no promotion manager"));
     EXPECT_TRUE(panel.platform->Value().empty());
-    panel.ChangeBundleTo("org.example.ferries");
+    panel.ChangeBundle("org.example.ferries");
     panel.Init();
     EXPECT_TRUE(TakeError("PromotSystemDemo.ChangeBundle: there is no promotion manager"));
     EXPECT_TRUE(TakeError("PromotSystemDemo.Init: there is no promotion manager"));

@@ -64,14 +64,14 @@ void MedaiPlayerTestDemo::OnFrame() {
 }
 
 void MedaiPlayerTestDemo::ChangeToStreamFolder() {
-    ScanVideoFileIn(platform::Os().StreamingAssetsFolder().string(), true);
+    ScanVideoFile(platform::Os().StreamingAssetsFolder().string(), true);
 }
 
 void MedaiPlayerTestDemo::ChangeToCacheDir() {
-    ScanVideoFileIn(PromotSystem::PromotCache::CachesDir(), false);
+    ScanVideoFile(PromotSystem::PromotCache::CachesDir(), false);
 }
 
-void MedaiPlayerTestDemo::ScanVideoFileIn(std::string folder, bool isStreemFolder) {
+void MedaiPlayerTestDemo::ScanVideoFile(std::string folder, bool isStreemFolder) {
     LogInfo("ScanVideoFile. isStreemFolder {0}, Path:({1})", ToText(isStreemFolder), folder);
     isStreamAssetFileFolder = isStreemFolder;
     videoFolder = std::move(folder);
@@ -135,10 +135,10 @@ void MedaiPlayerTestDemo::OnPlayVideoButtonClick(Ref<Button> button) {
     const std::string& name = videoFiles[index];
     LogInfo("OnPlayVideoButtonClick. Index:({0}/{1}): ({2}): TempError:({3})", index, count, name,
             videoFolder + "/" + name);
-    LoadVideoFrom((fs::path(videoFolder) / name).string());
+    LoadVideo((fs::path(videoFolder) / name).string());
 }
 
-void MedaiPlayerTestDemo::LoadVideoFrom(std::string_view path) {
+void MedaiPlayerTestDemo::LoadVideo(std::string_view path) {
     currentVideoName = path;
     if (videoFileInputField)
         videoFileInputField->SetText(currentVideoName);
