@@ -69,7 +69,19 @@ TEST_F(TestPanels, TheVideoScanListsFilesOfTheFormatsInAnyCase) {
     std::string missing = (folder.path / "missing").string();
     MedaiPlayerTestDemo::ScanVideoFiles(files, missing, {"mp4"});
     EXPECT_TRUE(files.empty());
+    EXPECT_FALSE(TakeError("cannot list"));
     EXPECT_TRUE(TakeError("ScanVideoFile: 0 in Folder"));
+}
+
+TEST_F(TestPanels, AVideoFolderThatCannotBeListedSaysWhyAndGivesNoFiles) {
+    // A file stands where the folder should be, which no one can list, root included.
+    std::string notAFolder = folder.Write("videos.mp4", "").string();
+    std::vector<std::string> files{"stale"};
+
+    MedaiPlayerTestDemo::ScanVideoFiles(files, notAFolder, {"mp4"});
+    EXPECT_TRUE(files.empty());
+    EXPECT_TRUE(TakeError("ScanVideoFile: cannot list " + notAFolder + " -> "));
+    EXPECT_TRUE(TakeError("ScanVideoFile: 0 in Folder" + notAFolder + "->"));
 }
 
 TEST_F(TestPanels, TheNextSpeedGoesRoundTheList) {

@@ -101,8 +101,9 @@ void MedaiPlayerTestDemo::ScanVideoFiles(std::vector<std::string>& files, std::s
         folder.pop_back();
     files.clear();
 
+    // A path that is there but cannot be listed, such as a file or a folder without read access, says why.
     std::error_code error;
-    if (fs::is_directory(folder, error)) {
+    if (fs::exists(folder, error)) {
         try {
             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
                 const std::string path = entry.path().string();
@@ -110,7 +111,6 @@ void MedaiPlayerTestDemo::ScanVideoFiles(std::vector<std::string>& files, std::s
                     files.push_back(path.substr(std::min(path.size(), folder.size() + 1)));
             }
         } catch (const fs::filesystem_error& problem) {
-            // The folder is typed, and one without read access cannot be listed.
             files.clear();
             LogError("ScanVideoFile: cannot list {} -> {}", folder, problem.what());
         }

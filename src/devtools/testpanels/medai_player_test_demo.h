@@ -43,7 +43,7 @@ public:
     void ScanVideoFile(std::string folder, bool isStreemFolder);
     void ScanVideoFile();
     void ScanStreamAssetVideoFiles();
-    /// The folder loses one trailing "/". A folder that cannot be listed gives no files.
+    /// The folder loses one trailing "/". A folder that is not there, or cannot be listed, gives no files.
     static void ScanVideoFiles(std::vector<std::string>& files, std::string& folder,
                                const std::vector<std::string>& formats);
     void FreshButtonText();
