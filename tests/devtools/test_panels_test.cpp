@@ -58,6 +58,7 @@ TEST_F(TestPanels, TheVideoScanListsFilesOfTheFormatsInAnyCase) {
     folder.Write("videos/b.mov", "");
     folder.Write("videos/mp4", "");
     folder.Write("videos/inner/c.mp4", "");
+    folder.Write("videos/clips.mp4/d.mp4", "");
     std::vector<std::string> files{"stale"};
     std::string scanned = (folder.path / "videos/").string();
 

@@ -106,6 +106,9 @@ void MedaiPlayerTestDemo::ScanVideoFiles(std::vector<std::string>& files, std::s
     if (fs::exists(folder, error)) {
         try {
             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                // Only files are videos, whatever a folder inside is called.
+                if (!entry.is_regular_file(error))
+                    continue;
                 const std::string path = entry.path().string();
                 if (std::ranges::find(formats, Extension(path)) != formats.end())
                     files.push_back(path.substr(std::min(path.size(), folder.size() + 1)));
