@@ -48,6 +48,14 @@ TEST_F(DebugControls, CameraRotationWrapsTheYawAndHoldsThePitch) {
     }
 }
 
+TEST_F(DebugControls, CameraRotationHoldsItsAnglesWithoutAnyInput) {
+    CameraRotation& turner = Make<CameraRotation>("components: {CameraRotation: {X: 30, Y: 20}}");
+    Frames();
+    turner.Pose().SetLocalRotation(FromAngles({0, 90, 0}));
+    Frames();
+    EXPECT_NEAR(std::abs(glm::dot(turner.Pose().LocalRotation(), FromAngles({20, 30, 0}))), 1, 1e-5);
+}
+
 TEST_F(DebugControls, CameraRotationScalesWithTheWheel) {
     CameraRotation& turner = Make<CameraRotation>("components: {CameraRotation: {}}");
     Frames();

@@ -58,6 +58,7 @@ TEST_F(TestPanels, TheVideoScanListsFilesOfTheFormatsInAnyCase) {
     folder.Write("videos/b.mov", "");
     folder.Write("videos/mp4", "");
     folder.Write("videos/inner/c.mp4", "");
+    folder.Write("videos/clips.mp4/d.mp4", "");
     std::vector<std::string> files{"stale"};
     std::string scanned = (folder.path / "videos/").string();
 
@@ -69,7 +70,19 @@ TEST_F(TestPanels, TheVideoScanListsFilesOfTheFormatsInAnyCase) {
     std::string missing = (folder.path / "missing").string();
     MedaiPlayerTestDemo::ScanVideoFiles(files, missing, {"mp4"});
     EXPECT_TRUE(files.empty());
+    EXPECT_FALSE(TakeError("cannot list"));
     EXPECT_TRUE(TakeError("ScanVideoFile: 0 in Folder"));
+}
+
+TEST_F(TestPanels, AVideoFolderThatCannotBeListedSaysWhyAndGivesNoFiles) {
+    // A file stands where the folder should be, which no one can list, root included.
+    std::string notAFolder = folder.Write("videos.mp4", "").string();
+    std::vector<std::string> files{"stale"};
+
+    MedaiPlayerTestDemo::ScanVideoFiles(files, notAFolder, {"mp4"});
+    EXPECT_TRUE(files.empty());
+    EXPECT_TRUE(TakeError("ScanVideoFile: cannot list " + notAFolder + " -> "));
+    EXPECT_TRUE(TakeError("ScanVideoFile: 0 in Folder" + notAFolder + "->"));
 }
 
 TEST_F(TestPanels, TheNextSpeedGoesRoundTheList) {
@@ -99,7 +112,7 @@ children: [{name: Platform, from: UI/DropDown}])");
     Pass(1.2);
     EXPECT_TRUE(TakeError("PromotSystemDemo.InitItems: there is no promotion manager"));
     EXPECT_TRUE(panel.platform->Value().empty());
-    panel.ChangeBundleTo("org.example.ferries");
+    panel.ChangeBundle("org.example.ferries");
     panel.Init();
     EXPECT_TRUE(TakeError("PromotSystemDemo.ChangeBundle: there is no promotion manager"));
     EXPECT_TRUE(TakeError("PromotSystemDemo.Init: there is no promotion manager"));

@@ -28,10 +28,10 @@ public:
 };
 
 TEST_F(SplashTest, TheGamesOwnReachesTheTitleInTimeAtEveryLaunch) {
-    // From the second launch on, the splash waits out the more-games list's time-out of 3 s.
+    // From the second launch on, the splash waits out the more-games list's time-out of 10 s.
     for (const int launch : {1, 2}) {
         Scenes::Load(Scenes::NameAt(0));
-        Pass(4);
+        Pass(launch == 1 ? 4 : 11);
         EXPECT_EQ(Scenes::ActiveName(), "Cover");
         EXPECT_EQ(StoredSettings::Int("hasStartUpBefore"), 1);
         EXPECT_EQ(StoredSettings::Int("splashscreen display times {0}"), launch);
@@ -64,7 +64,8 @@ TEST_F(SplashTest, AFirstStartSceneComesOnceAndWithoutAnAd) {
     for (const std::string scene : {"Welcome", "Cover"}) {
         FillEveryKind();
         EnterSplash("firstStartUpScene: Welcome, showSplashLoadingAd: true");
-        Pass(4);
+        // The second launch waits out the more-games list first.
+        Pass(scene == "Cover" ? 11 : 4);
         EXPECT_EQ(Scenes::ActiveName(), scene);
         EXPECT_EQ(Network().IsCoveringScreen(), scene == "Cover");
         Restart();

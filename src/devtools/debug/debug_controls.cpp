@@ -44,8 +44,8 @@ void CameraRotation::OnOverlay(Overlay& overlay) {
         Transform& transform = Pose();
         transform.SetLocalScale(transform.LocalScale() * std::pow(0.99f, -event.delta.y));
     }
-    if (event.kind != Kind::Paint && event.kind != Kind::Layout)
-        Apply();
+    // After every call, so that whatever else turns the object, the drag's angles hold.
+    Apply();
 }
 
 void Wireframe::OnFirstFrame() {

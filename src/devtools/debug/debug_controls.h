@@ -21,7 +21,8 @@ private:
     DESCRIBE(Snow, Component, Blizzard, FastSnow, FluffySnow)
 };
 
-/// Turns its object as a drag anywhere on the screen goes, and scales it with the mouse wheel.
+/// Turns its object as a drag anywhere on the screen goes, and scales it with the mouse wheel. It holds the object to
+/// its angles at every pass of the overlay.
 class CameraRotation : public engine::Component {
 public:
     float X = 0;       // yaw, degrees

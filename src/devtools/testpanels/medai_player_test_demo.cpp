@@ -64,14 +64,14 @@ void MedaiPlayerTestDemo::OnFrame() {
 }
 
 void MedaiPlayerTestDemo::ChangeToStreamFolder() {
-    ScanVideoFileIn(platform::Os().StreamingAssetsFolder().string(), true);
+    ScanVideoFile(platform::Os().StreamingAssetsFolder().string(), true);
 }
 
 void MedaiPlayerTestDemo::ChangeToCacheDir() {
-    ScanVideoFileIn(PromotSystem::PromotCache::CachesDir(), false);
+    ScanVideoFile(PromotSystem::PromotCache::CachesDir(), false);
 }
 
-void MedaiPlayerTestDemo::ScanVideoFileIn(std::string folder, bool isStreemFolder) {
+void MedaiPlayerTestDemo::ScanVideoFile(std::string folder, bool isStreemFolder) {
     LogInfo("ScanVideoFile. isStreemFolder {0}, Path:({1})", ToText(isStreemFolder), folder);
     isStreamAssetFileFolder = isStreemFolder;
     videoFolder = std::move(folder);
@@ -101,16 +101,19 @@ void MedaiPlayerTestDemo::ScanVideoFiles(std::vector<std::string>& files, std::s
         folder.pop_back();
     files.clear();
 
+    // A path that is there but cannot be listed, such as a file or a folder without read access, says why.
     std::error_code error;
-    if (fs::is_directory(folder, error)) {
+    if (fs::exists(folder, error)) {
         try {
             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                // Only files are videos, whatever a folder inside is called.
+                if (!entry.is_regular_file(error))
+                    continue;
                 const std::string path = entry.path().string();
                 if (std::ranges::find(formats, Extension(path)) != formats.end())
                     files.push_back(path.substr(std::min(path.size(), folder.size() + 1)));
             }
         } catch (const fs::filesystem_error& problem) {
-            // The folder is typed, and one without read access cannot be listed.
             files.clear();
             LogError("ScanVideoFile: cannot list {} -> {}", folder, problem.what());
         }
@@ -135,10 +138,10 @@ void MedaiPlayerTestDemo::OnPlayVideoButtonClick(Ref<Button> button) {
     const std::string& name = videoFiles[index];
     LogInfo("OnPlayVideoButtonClick. Index:({0}/{1}): ({2}): TempError:({3})", index, count, name,
             videoFolder + "/" + name);
-    LoadVideoFrom((fs::path(videoFolder) / name).string());
+    LoadVideo((fs::path(videoFolder) / name).string());
 }
 
-void MedaiPlayerTestDemo::LoadVideoFrom(std::string_view path) {
+void MedaiPlayerTestDemo::LoadVideo(std::string_view path) {
     currentVideoName = path;
     if (videoFileInputField)
         videoFileInputField->SetText(currentVideoName);

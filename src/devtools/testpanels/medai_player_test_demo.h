@@ -40,15 +40,15 @@ public:
 
     void ChangeToStreamFolder();
     void ChangeToCacheDir();
-    void ScanVideoFileIn(std::string folder, bool isStreemFolder);
+    void ScanVideoFile(std::string folder, bool isStreemFolder);
     void ScanVideoFile();
     void ScanStreamAssetVideoFiles();
-    /// The folder loses one trailing "/". A folder that cannot be listed gives no files.
+    /// The folder loses one trailing "/". A folder that is not there, or cannot be listed, gives no files.
     static void ScanVideoFiles(std::vector<std::string>& files, std::string& folder,
                                const std::vector<std::string>& formats);
     void FreshButtonText();
     void OnPlayVideoButtonClick(engine::Ref<engine::Button> button);
-    void LoadVideoFrom(std::string_view path);
+    void LoadVideo(std::string_view path);
     void LoadVideo();
     void UnLoad();
     void Play();
@@ -75,6 +75,6 @@ private:
              buttons, videoFiles, streamAssetVideoFiles, infoText, videoSoundMute, currentSpeed, speedList,
              videoFileInputField, currentVideoName, videoPlayer, scrMedia, stateInfoText, ChangeToStreamFolder,
              ChangeToCacheDir, ScanVideoFile, ScanStreamAssetVideoFiles, FreshButtonText, OnPlayVideoButtonClick,
-             LoadVideoFrom, LoadVideo, UnLoad, Play, Pause, Stop, ToggleInverseLoop, NextSpeed, NormalSpeed, SetSpeed,
-             ChangeMuteState, FoldEndEditor, FileEndEditor)
+             LoadVideo, UnLoad, Play, Pause, Stop, ToggleInverseLoop, NextSpeed, NormalSpeed, SetSpeed, ChangeMuteState,
+             FoldEndEditor, FileEndEditor)
 };

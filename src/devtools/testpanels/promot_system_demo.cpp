@@ -46,7 +46,8 @@ void PromotSystemDemo::InitItems() {
     }
     if (bundleDrowDown) {
         bundleDrowDown->Init(manager->bundle());
-        bundleDrowDown->ValueChangeEvent.Add(this, &PromotSystemDemo::ChangeBundle);
+        bundleDrowDown->ValueChangeEvent.Add(
+            this, static_cast<void (PromotSystemDemo::*)(Ref<DropDownItem>)>(&PromotSystemDemo::ChangeBundle));
     }
     if (bannerAdItem && bannerType) {
         bannerType->Init(bannerAdItem->ShowOption.Size);
@@ -91,10 +92,10 @@ void PromotSystemDemo::AddBundle() {
 
 void PromotSystemDemo::ChangeBundle(Ref<DropDownItem> list) {
     if (list)
-        ChangeBundleTo(list->Value());
+        ChangeBundle(list->Value());
 }
 
-void PromotSystemDemo::ChangeBundleTo(std::string_view bundle) {
+void PromotSystemDemo::ChangeBundle(std::string_view bundle) {
     if (!HasManager("ChangeBundle"))
         return;
     manager->SetBundle(bundle);

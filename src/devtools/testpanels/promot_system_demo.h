@@ -35,8 +35,9 @@ public:
     void ChangePlatform(engine::Ref<DropDownItem> list);
     void Init();
     void AddBundle();
+    /// Bound from code by InitItems: an overloaded operation has no description, and content never needs one here.
     void ChangeBundle(engine::Ref<DropDownItem> list);
-    void ChangeBundleTo(std::string_view bundle);
+    void ChangeBundle(std::string_view bundle);
     void ChangeBannerType(engine::Ref<DropDownItem> list);
     void ChangeBannerPosition(engine::Ref<DropDownItem> list);
     void HideBannerAd();
@@ -57,9 +58,9 @@ private:
 
     DESCRIBE(PromotSystemDemo, Component, startHead, targetEmail, bundleDrowDown, bundleInput, platform, manager,
              bannerType, bannerPosition, bannerAdItem, CullInstallFlagToggle, InitItems, ChangePlatform, Init,
-             AddBundle, ChangeBundle, ChangeBundleTo, ChangeBannerType, ChangeBannerPosition, HideBannerAd,
-             ShowBannerAd, SendEmail, ShowInterstitialAds, MoreGamesList_InitWithCheckTimeout,
-             MoreGameList_ShowWithDelay, MoreGameList_ShowAndCheck, ShowTip)
+             AddBundle, ChangeBannerType, ChangeBannerPosition, HideBannerAd, ShowBannerAd, SendEmail,
+             ShowInterstitialAds, MoreGamesList_InitWithCheckTimeout, MoreGameList_ShowWithDelay,
+             MoreGameList_ShowAndCheck, ShowTip)
 };
 
 } // namespace PromotSystem

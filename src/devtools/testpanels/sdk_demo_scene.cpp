@@ -127,10 +127,10 @@ void SDKDemoScene::QuitGame() {
 }
 
 void SDKDemoScene::TestAnalytics() {
-    TestAnalyticsWith(levelInputField ? levelInputField->Text() : "");
+    TestAnalytics(levelInputField ? levelInputField->Text() : "");
 }
 
-void SDKDemoScene::TestAnalyticsWith(std::string_view eventName) {
+void SDKDemoScene::TestAnalytics(std::string_view eventName) {
     *count += 1;
     AnalyticsEvent::LogEventHit(eventName, countParameter, *count);
 }

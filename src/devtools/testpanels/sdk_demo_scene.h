@@ -43,7 +43,7 @@ public:
     void QuitGame();
     /// With the level field's text.
     void TestAnalytics();
-    void TestAnalyticsWith(std::string_view eventName);
+    void TestAnalytics(std::string_view eventName);
     void DeleteAllStoredSettings();
     void OnOfferWallReward(int totalReward);
     void OnAdPositionChange(engine::Ref<DropDownItem> list);
@@ -57,6 +57,6 @@ private:
     DESCRIBE(SDKDemoScene, Component, dot, speed, coverSceneName, gameScenName, targetPosition, count, levelInputField,
              levelIndexInputField, timeScaleText, adPosition, adPositionDownItem, ShowAd, LevelIndexChange,
              LoadCoverScene, LoadGameScene, LoadLevel, Reload, TriggerComplete, ShowWinmenuButton, ShowRateme,
-             ResetShowRateme, SetTimeScaleFreeze, SetTimeScaleNormal, QuitGame, TestAnalytics, TestAnalyticsWith,
-             DeleteAllStoredSettings, OnOfferWallReward, OnAdPositionChange, ShowAdByPosition)
+             ResetShowRateme, SetTimeScaleFreeze, SetTimeScaleNormal, QuitGame, TestAnalytics, DeleteAllStoredSettings,
+             OnOfferWallReward, OnAdPositionChange, ShowAdByPosition)
 };

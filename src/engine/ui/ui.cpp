@@ -26,8 +26,10 @@ bool Stops(const Graphic& graphic, Vec2 point) {
            std::ranges::all_of(MasksOver(graphic.Object()), [=](const Mask* mask) { return mask->Contains(point); });
 }
 
-/// Whether a press at the point rises to the control, and is not taken on the way.
+/// Whether a press at the point rises to the control, and is not taken on the way, nor by the overlay pass above all.
 bool Reaches(Vec2 point, const SceneObject& control) {
+    if (Overlay::TakesPressAt(point))
+        return false;
     const SceneObject* hit = Ui::ObjectAt(point);
     if (!hit || !GroupEffectOn(hit).interactable)
         return false;

@@ -1,4 +1,6 @@
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/overlay.h"
+#include "engine/ui/ui.h"
 #include "support/screen_test.h"
 
 using namespace engine;
@@ -56,4 +58,37 @@ TEST_F(OverlayTest, ADragComesAsItsMovesWithTheirDeltas) {
     Frames();
     Drag(*this, {400, 200}, {460, 170}, 3);
     EXPECT_THAT(log.drags, ElementsAre(Vec2(20, -10), Vec2(20, -10), Vec2(20, -10)));
+}
+
+TEST_F(OverlayTest, ItsControlsTakeThePressesFromTheCanvasUnderneath) {
+    OverlayLog& log = Make<OverlayLog>("components: {OverlayLog: {}}");
+    Button& backdrop = Show<Button>("{rect: {anchor: stretch}, components: {UiImage: {}, Button: {}}}");
+    int backdropClicks = 0;
+    backdrop.onClick.Add(&backdrop, [&] { ++backdropClicks; });
+    Frames();
+
+    for (const OverlayControl& control : Overlay::Controls())
+        Tap(*this, control.area.Center());
+    EXPECT_EQ(log.clicks, 1);
+    EXPECT_TRUE(log.on);
+    EXPECT_EQ(backdropClicks, 0);
+    // A control that they half cover is clicked where it shows.
+    Button& corner = Show<Button>(
+        "{rect: {anchor: top-left, pivot: top-left, size: [200, 60]}, components: {UiImage: {}, Button: {}}}");
+    int cornerClicks = 0;
+    corner.onClick.Add(&corner, [&] { ++cornerClicks; });
+    Frames();
+    const std::optional<Vec2> point = Ui::ClickPoint(corner.Object());
+    ASSERT_TRUE(point);
+    EXPECT_FALSE(Overlay::TakesPressAt(*point));
+    Tap(*this, *point);
+    EXPECT_EQ(cornerClicks, 1);
+    EXPECT_EQ(log.clicks, 1);
+
+    // Beside them the canvas takes its clicks, and a drag from a control onto it clicks nothing there either.
+    Tap(*this, {400, 240});
+    EXPECT_EQ(backdropClicks, 1);
+    Drag(*this, Overlay::Controls()[0].area.Center(), {400, 240}, 4);
+    EXPECT_EQ(backdropClicks, 1);
+    EXPECT_EQ(log.clicks, 1);
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/brush.h"
 #include "engine/ui/text/text_layout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -133,6 +135,11 @@ void Overlay::RunEvents() {
 
 const std::vector<OverlayControl>& Overlay::Controls() {
     return state->controls;
+}
+
+bool Overlay::TakesPressAt(Vec2 point) {
+    return std::ranges::any_of(state->controls,
+                               [&](const OverlayControl& control) { return Holds(control.area, point); });
 }
 
 } // namespace engine

@@ -28,7 +28,7 @@ struct OverlayControl {
 };
 
 /// What OnOverlay draws with: over all canvases, in pixels from the lower left. It draws only in the paint call; its
-/// buttons and toggles answer the first pointer.
+/// buttons and toggles answer the first pointer and take its presses from the canvases beneath them.
 class Overlay {
 public:
     explicit Overlay(DrawList& list, OverlayEvent event = {.kind = OverlayEvent::Kind::Paint})
@@ -51,6 +51,8 @@ public:
     static void RunEvents();
     /// Those of the last layout call, in order.
     static const std::vector<OverlayControl>& Controls();
+    /// One of those lies at the point, so that a press there is its own and reaches no canvas underneath.
+    static bool TakesPressAt(Vec2 point);
 
 private:
     bool Clicked(Rect area, std::string_view label);

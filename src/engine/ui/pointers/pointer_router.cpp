@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/running/hooks.h"
+#include "engine/ui/graphics/overlay.h"
 #include "engine/ui/pointers/handlers.h"
 #include "engine/ui/stacking.h"
 #include "engine/ui/ui.h"
@@ -55,7 +56,8 @@ class Contact {
 public:
     void Press(int id, Vec2 position) {
         pointer = {id, position, Vec2(0), position};
-        const Ref<SceneObject> target = TargetAt(position);
+        // A control of the overlay pass takes its own press; the canvases under it get no press, drag or click of it.
+        const Ref<SceneObject> target = Overlay::TakesPressAt(position) ? nullptr : TargetAt(position);
         Hover(target.Get());
         pressed = Receivers<PressHandler>::Nearest(target.Get());
         dragged = Receivers<DragHandler>::Nearest(target.Get());
