@@ -28,10 +28,10 @@ public:
 };
 
 TEST_F(SplashTest, TheGamesOwnReachesTheTitleInTimeAtEveryLaunch) {
-    // From the second launch on, the splash waits out the more-games list's time-out of 10 s.
+    // From the second launch on, the splash waits out the more-games list's time-out of 3 s.
     for (const int launch : {1, 2}) {
         Scenes::Load(Scenes::NameAt(0));
-        Pass(launch == 1 ? 4 : 11);
+        Pass(4);
         EXPECT_EQ(Scenes::ActiveName(), "Cover");
         EXPECT_EQ(StoredSettings::Int("hasStartUpBefore"), 1);
         EXPECT_EQ(StoredSettings::Int("splashscreen display times {0}"), launch);
@@ -64,8 +64,7 @@ TEST_F(SplashTest, AFirstStartSceneComesOnceAndWithoutAnAd) {
     for (const std::string scene : {"Welcome", "Cover"}) {
         FillEveryKind();
         EnterSplash("firstStartUpScene: Welcome, showSplashLoadingAd: true");
-        // The second launch waits out the more-games list first.
-        Pass(scene == "Cover" ? 11 : 4);
+        Pass(4);
         EXPECT_EQ(Scenes::ActiveName(), scene);
         EXPECT_EQ(Network().IsCoveringScreen(), scene == "Cover");
         Restart();
