@@ -157,6 +157,16 @@ TEST_F(ScreenshotsTest, CapturesInOneSecondAreAllKeptNewestFirst) {
                 ElementsAre(EndsWith("_02.jpg"), EndsWith("_01.jpg"), EndsWith("20270310120000.jpg")));
 }
 
+TEST_F(ScreenshotsTest, AScreenshotCutShortByACrashIsNeverListed) {
+    MobileScreenshotManager& manager = Manager();
+    folder.Write("data/Kerbside/20270310115959.jpg.part", "\xff\xd8 cut short");
+
+    const auto taken = Capture(manager);
+    ASSERT_FALSE(ScreenshotData::IsNullOrEmpty(taken));
+    EXPECT_THAT(MobileScreenshotManager::LoadScreenshotPaths(), ElementsAre(taken->path));
+    EXPECT_THAT(NamesIn(Folder()), ElementsAre("20270310115959.jpg.part", "20270310120000.jpg"));
+}
+
 TEST_F(ScreenshotsTest, ARequestDuringACaptureDoesNothingAndTheButtonIsLockedMeanwhile) {
     MobileScreenshotManager& manager = Manager();
     Button& button = Make<Button>("{components: {Button: {}}}");

@@ -29,17 +29,25 @@ bool EndsWithPng(std::string_view path) {
     return ToLower(path).ends_with(".png");
 }
 
-/// Writes every byte or none: a file cut short, as on a full disk, is removed again.
+/// The ending of a screenshot that is still being written; such a file is never shown.
+constexpr std::string_view partEnding = ".part";
+
+/// Writes every byte or none: the bytes go to a file beside the path, which takes its name only when whole, so that
+/// neither a full disk nor a crash in the middle leaves a picture cut short under a screenshot's name.
 void WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const std::string part = path + std::string(partEnding);
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
     if (file)
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    if (!file) {
-        const int reason = errno;
+    std::error_code failure;
+    if (file)
+        fs::rename(part, path, failure);
+    if (!file || failure) {
+        const std::string reason = failure ? failure.message() : std::strerror(errno);
         std::error_code ignored;
-        fs::remove(path, ignored);
-        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, std::strerror(reason)));
+        fs::remove(part, ignored);
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, reason));
     }
 }
 
@@ -325,7 +333,8 @@ std::vector<std::string> MobileScreenshotManager::LoadScreenshotPaths() {
         fs::create_directories(folder);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && (!*folderIsFallback || IsScreenshotFileName(name)))
+            if (entry.is_regular_file() && !name.ends_with(partEnding) &&
+                (!*folderIsFallback || IsScreenshotFileName(name)))
                 paths.push_back(folder + name);
         }
     } catch (const std::exception& error) {
