@@ -2,25 +2,14 @@
 
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout/rect.h"
 
 #include <memory>
 
 namespace MobileScreenshot {
 
 /// Where the logo sits on a screenshot, numbered as text anchors are.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                    LowerCenter, LowerRight)
+using TextAnchor = engine::Alignment;
 
 /// The picture work of a screenshot: the size it is saved at, its scaling and the logo in its corner. Rows and
 /// pixel indices count from the bottom row, while the pictures themselves are stored top row first.
