@@ -35,6 +35,30 @@ void Check(int code, const std::string& what) {
     throw std::runtime_error(what + ": " + text);
 }
 
+/// A file in memory, which the writer writes and seeks in.
+struct MemoryFile {
+    std::string bytes;
+    int64_t at = 0;
+
+    static int Write(void* opaque, uint8_t* data, int size) {
+        auto& file = *static_cast<MemoryFile*>(opaque);
+        if (file.at + size > static_cast<int64_t>(file.bytes.size()))
+            file.bytes.resize(file.at + size);
+        std::copy_n(data, size, file.bytes.begin() + file.at);
+        file.at += size;
+        return size;
+    }
+
+    static int64_t Seek(void* opaque, int64_t offset, int whence) {
+        auto& file = *static_cast<MemoryFile*>(opaque);
+        if (whence == AVSEEK_SIZE)
+            return static_cast<int64_t>(file.bytes.size());
+        const int64_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.bytes.size() : 0;
+        file.at = base + offset;
+        return file.at;
+    }
+};
+
 uint8_t Clamped(float value) {
     return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
@@ -54,12 +78,37 @@ struct ClipEncoder::Streams {
     int64_t samplesSent = 0;
     std::vector<float> waitingSound;
     bool finished = false;
+    /// Only for an encoder into memory.
+    std::unique_ptr<MemoryFile> memory;
 
     ~Streams() {
-        if (format) {
+        if (!format)
+            return;
+        if (memory) {
+            av_freep(&format->pb->buffer);
+            avio_context_free(&format->pb);
+        } else {
             avio_closep(&format->pb);
-            avformat_free_context(format);
         }
+        avformat_free_context(format);
+    }
+
+    void OpenOutput(const std::filesystem::path* file) {
+        if (file) {
+            Check(avio_open(&format->pb, file->c_str(), AVIO_FLAG_WRITE), "opening " + file->string());
+            return;
+        }
+        constexpr int bufferSize = 4096;
+        memory = std::make_unique<MemoryFile>();
+        auto* buffer = static_cast<unsigned char*>(av_malloc(bufferSize));
+        format->pb = buffer ? avio_alloc_context(buffer, bufferSize, 1, memory.get(), nullptr, MemoryFile::Write,
+                                                 MemoryFile::Seek)
+                            : nullptr;
+        if (!format->pb) {
+            av_free(buffer);
+            throw std::runtime_error("no room for a clip in memory");
+        }
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
 
     Codec Open(AVCodecID id, AVStream*& track, auto configure) {
@@ -107,9 +156,16 @@ struct ClipEncoder::Streams {
 };
 
 ClipEncoder::ClipEncoder(const std::filesystem::path& file, int width, int height, int framesPerSecond, int soundRate)
+    : ClipEncoder(&file, width, height, framesPerSecond, soundRate) {}
+
+ClipEncoder::ClipEncoder(int width, int height, int framesPerSecond, int soundRate)
+    : ClipEncoder(nullptr, width, height, framesPerSecond, soundRate) {}
+
+ClipEncoder::ClipEncoder(const std::filesystem::path* file, int width, int height, int framesPerSecond, int soundRate)
     : streams(std::make_unique<Streams>()) {
     Streams& s = *streams;
-    Check(avformat_alloc_output_context2(&s.format, nullptr, "mp4", file.c_str()), "choosing the container");
+    Check(avformat_alloc_output_context2(&s.format, nullptr, "mp4", file ? file->c_str() : nullptr),
+          "choosing the container");
     s.picture = s.Open(AV_CODEC_ID_H264, s.pictureTrack, [&](AVCodecContext& codec) {
         codec.width = width;
         codec.height = height;
@@ -139,7 +195,7 @@ ClipEncoder::ClipEncoder(const std::filesystem::path& file, int width, int heigh
     s.soundFrame->nb_samples = s.sound->frame_size > 0 ? s.sound->frame_size : 1024;
     Check(av_frame_get_buffer(s.soundFrame.get(), 0), "making a sound frame");
 
-    Check(avio_open(&s.format->pb, file.c_str(), AVIO_FLAG_WRITE), "opening " + file.string());
+    s.OpenOutput(file);
     Check(avformat_write_header(s.format, nullptr), "writing the header");
 }
 
@@ -177,7 +233,13 @@ void ClipEncoder::Finish() {
     s.Send(*s.picture, *s.pictureTrack, nullptr);
     s.Send(*s.sound, *s.soundTrack, nullptr);
     Check(av_write_trailer(s.format), "writing the index");
+    avio_flush(s.format->pb);
     s.finished = true;
+}
+
+const std::string& ClipEncoder::Bytes() const {
+    static const std::string none;
+    return streams->memory && streams->finished ? streams->memory->bytes : none;
 }
 
 } // namespace bake

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace bake {
 
@@ -11,6 +12,8 @@ class ClipEncoder {
 public:
     /// Throws std::runtime_error when the file cannot be made.
     ClipEncoder(const std::filesystem::path& file, int width, int height, int framesPerSecond, int soundRate);
+    /// The same into memory, for Bytes once finished.
+    ClipEncoder(int width, int height, int framesPerSecond, int soundRate);
     ~ClipEncoder();
     ClipEncoder(const ClipEncoder&) = delete;
     ClipEncoder& operator=(const ClipEncoder&) = delete;
@@ -21,9 +24,13 @@ public:
     void AddSound(std::span<const float> samples);
     /// Writes what is still buffered and closes the file.
     void Finish();
+    /// The whole file of an encoder into memory, once finished.
+    const std::string& Bytes() const;
 
 private:
     struct Streams;
+    ClipEncoder(const std::filesystem::path* file, int width, int height, int framesPerSecond, int soundRate);
+
     std::unique_ptr<Streams> streams;
 };
 

@@ -10,7 +10,7 @@ struct ClipSize {
     int height;
 };
 
-/// An MP4 file of 2 s: MPEG-4 video in a flat colour made from the name, with a bar that crosses it, and a tone.
+/// An MP4 file of 2 s: pictures in a flat colour made from the name, with a bar that crosses it, and a tone.
 /// Throws std::runtime_error when it cannot be made.
 std::string MakeTestClip(ClipSize size, std::string_view name);
 
