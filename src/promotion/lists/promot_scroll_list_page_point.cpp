@@ -8,14 +8,7 @@ constexpr float sameColour = 9.9999994e-11f; // squared distance over red, green
 
 /// Where the first of `count` dots goes for the row to stand by that part of itself at the origin.
 engine::Vec2 FirstPointPosition(engine::Alignment alignment, engine::Vec2 step, int count) {
-    const float k = static_cast<float>(count - 1);
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
-    const float xShare[] = {0, 0.5f, 1};
-    const float yShare[] = {1, 0.5f, 0};
-    if (static_cast<int>(alignment) < 0 || static_cast<int>(alignment) > 8)
-        return -0.5f * step * k;
-    return {-xShare[column] * step.x * k, -yShare[row] * step.y * k};
+    return -engine::SpotOf(alignment).share * step * static_cast<float>(count - 1);
 }
 
 } // namespace

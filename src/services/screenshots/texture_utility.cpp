@@ -72,36 +72,11 @@ TextureUtility::Picture TextureUtility::CombineTexture(const Picture& source, co
 
 void TextureUtility::GetIndex(TextAnchor anchor, Pixels small, Pixels big, int smallX, int smallY, int& bigX,
                               int& bigY) {
-    using enum TextAnchor;
-    switch (anchor) {
-    case UpperLeft:
-    case MiddleLeft:
-    case LowerLeft:
-        bigX = smallX;
-        break;
-    case UpperCenter:
-    case MiddleCenter:
-    case LowerCenter:
-        bigX = smallX + (big.x - small.x) / 2;
-        break;
-    default:
-        bigX = smallX + big.x - small.x;
-    }
-
-    switch (anchor) {
-    case MiddleLeft:
-    case MiddleCenter:
-    case MiddleRight:
-        bigY = smallY + (big.y - small.y) / 2;
-        break;
-    case UpperLeft:
-    case UpperCenter:
-    case UpperRight:
-        bigY = smallY + big.y - small.y;
-        break;
-    default:
-        bigY = smallY;
-    }
+    // A value that names none of the nine places stands at the lower right, as the last case of the rule has it.
+    const int place = static_cast<int>(anchor);
+    const engine::Vec2 share = engine::SpotOf(place >= 0 && place <= 8 ? anchor : TextAnchor::LowerRight).share;
+    bigX = smallX + engine::Truncate(share.x * static_cast<float>(big.x - small.x));
+    bigY = smallY + engine::Truncate(share.y * static_cast<float>(big.y - small.y));
 }
 
 int TextureUtility::LengthIndex(int width, int, int x, int y) {
