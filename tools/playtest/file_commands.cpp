@@ -3,6 +3,8 @@
 #include "engine/core/text.h"
 #include "platform/media/picture_header.h"
 #include "platform/os/os_services.h"
+#include "playtest/local_promotion.h"
+#include "playtest/playthrough.h"
 #include "promotion/server/media_kinds.h"
 
 #include <fstream>
@@ -106,6 +108,18 @@ std::string CachedFiles(Playthrough&) {
 
 std::string CachedFileCount(Playthrough&) {
     return std::to_string(FilesBelow(platform::Os().CacheFolder()).size());
+}
+
+Value CacheSource(Playthrough& play, Arguments& arguments) {
+    return [&play, name = arguments.Word()] {
+        const fs::path file = Inside(platform::Os().CacheFolder(), name);
+        std::error_code error;
+        if (!fs::is_regular_file(file, error))
+            return std::string("none");
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        const std::string_view served(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return play.Promotion().Server().MediaServing(served).value_or("none");
+    };
 }
 
 void RemoveFile(Playthrough&, Arguments& arguments) {

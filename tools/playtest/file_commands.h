@@ -20,6 +20,8 @@ void PutCacheFile(Playthrough& play, Arguments& arguments);
 std::string CachedFiles(Playthrough& play);
 /// `cache.count`: their number.
 std::string CachedFileCount(Playthrough& play);
+/// `cache.source NAME`: the name under which the local promotion server serves the cached file's bytes, or `none`.
+Value CacheSource(Playthrough& play, Arguments& arguments);
 
 /// `files DIR`: the names directly in the folder, in byte order; `absent` when there is no such folder.
 Value FilesIn(Playthrough& play, Arguments& arguments);

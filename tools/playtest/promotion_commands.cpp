@@ -15,9 +15,7 @@
 #include "playtest/script.h"
 #include "promotion/server/catalogue.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace playtest {
 namespace {
@@ -37,30 +35,6 @@ T Last(T value, const Arguments& arguments) {
 void RequireNotStarted(const Playthrough& play, std::string_view command) {
     if (play.HasStarted())
         Fail("{} is for before start", command);
-}
-
-std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
-
-std::filesystem::path CacheFolder() {
-    const std::filesystem::path folder = platform::DesktopOs::Get().CacheFolder();
-    if (folder.empty())
-        Fail("the game has no media cache folder");
-    return folder;
-}
-
-/// A relative path that stays inside its folder.
-std::filesystem::path InsideFolder(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(name).lexically_normal();
-    if (name.empty() || path.is_absolute() || path.empty() || *path.begin() == ".." || path.filename().empty())
-        Fail("{} is no file name inside the cache folder", name);
-    return path;
 }
 
 MediaKind TakeMediaKind(Arguments& arguments) {
@@ -279,14 +253,6 @@ Value ServerBody(Playthrough& play, Arguments& arguments) {
         const std::vector<RequestRecord> records = Settled(play).Requests();
         const auto latest = std::ranges::find(records.rbegin(), records.rend(), path, &RequestRecord::path);
         return latest == records.rend() ? std::string("none") : Compact(latest->body);
-    };
-}
-
-Value CacheSource(Playthrough& play, Arguments& arguments) {
-    return [&play, name = InsideFolder(arguments.Word())] {
-        const std::optional<std::string> bytes = ReadBytes(CacheFolder() / name);
-        const std::optional<std::string> source = bytes ? play.Promotion().Server().MediaServing(*bytes) : std::nullopt;
-        return source.value_or("none");
     };
 }
 

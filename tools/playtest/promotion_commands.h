@@ -24,9 +24,8 @@ std::string ServerTlsFailures(Playthrough& play);
 std::string AnalyticsEvents(Playthrough& play);
 std::string VisibleBanner(Playthrough& play);
 
-/// Values that take a word: `server.count PATH`, `server.body PATH` and `cache.source NAME`.
+/// Values that take a word: `server.count PATH` and `server.body PATH`.
 Value ServerCount(Playthrough& play, Arguments& arguments);
 Value ServerBody(Playthrough& play, Arguments& arguments);
-Value CacheSource(Playthrough& play, Arguments& arguments);
 
 } // namespace playtest
