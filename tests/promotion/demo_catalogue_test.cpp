@@ -144,9 +144,10 @@ TEST_F(DemoCatalogue, EveryGameCanBeShownOpenedAndOffered) {
             EXPECT_FALSE(game.value(text, "").empty()) << text;
         EXPECT_NE(game.value("game_id", ""), runningGame);
 
-        const std::optional<PromotPlatform::PromotUrlKeys::Target> page = store.GetTargetId(game.value("url", ""));
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->kind, PromotPlatform::PromotUrlKeys::Target::Kind::App);
+        bool isApp = false, isPublisherName = false, isPublisherId = false;
+        std::string package;
+        EXPECT_TRUE(store.GetTargetId(game.value("url", ""), isApp, isPublisherName, isPublisherId, package));
+        EXPECT_TRUE(isApp);
 
         EXPECT_TRUE(std::regex_match(game.value("gtoken", ""), std::regex("[1-9][0-9]*"))) << "an offer-wall reward";
         EXPECT_THAT(game.value("rating_value", 0.0), testing::AllOf(testing::Ge(1), testing::Le(5)));

@@ -35,6 +35,37 @@ TEST_F(StoreLinks, AreRewrittenForTheStoresAppOrForABrowser) {
     }
 }
 
+TEST_F(StoreLinks, SayWhatTheyLeadToAndTheIdAfterTheLastHeader) {
+    enum Leads { App, Name, Id, Nothing };
+    const struct {
+        std::string link;
+        Leads leads;
+        std::string id;
+    } cases[] = {
+        {"market://details?id=org.a&x=1", App, "org.a&x=1"},
+        {"https://s/store/apps/DEVELOPER?ID=Us", Name, "Us"},
+        {"market://search?q=pub:Us", Name, "Us"},
+        {"https://s/store/apps/dev?id=7", Id, "7"},
+        {"https://s/developer?id=Us&r=details?id=", Name, "Us&r=details?id="},
+        {"https://s/other", Nothing, "https://s/other"},
+        {"", Nothing, ""},
+    };
+    const PromotPlatform::PromotUrlKeys& store = *PromotPlatform::PromotUrlKeys::GetPromotUrlKeys(Android);
+    for (const auto& row : cases) {
+        bool isApp = true, isName = true, isId = true;
+        std::string id = "stale";
+        EXPECT_EQ(store.GetTargetId(row.link, isApp, isName, isId, id), row.leads != Nothing) << row.link;
+        EXPECT_EQ(std::tuple(isApp, isName, isId), std::tuple(row.leads == App, row.leads == Name, row.leads == Id))
+            << row.link;
+        EXPECT_EQ(id, row.id);
+        EXPECT_EQ(store.GetTargetId(row.link), row.id);
+    }
+    EXPECT_EQ(Logged("Unknown Type Url:  https://s/other --> with : [Android, details?id=, dev?id=, search?q=pub:, "
+                     "market://]"),
+              2);
+    EXPECT_TRUE(TakeError("Empty appOrPublisherUrl"));
+}
+
 TEST_F(StoreLinks, SayWhetherTheyOpened) {
     EXPECT_TRUE(PromotPlatform::OpenMarketPage("details?id=a"));
     EXPECT_FALSE(PromotPlatform::OpenMarketPage("/bin/sh"));

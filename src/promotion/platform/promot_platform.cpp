@@ -14,76 +14,101 @@ namespace {
 
 using namespace engine;
 using PromotUrlKeys = PromotPlatform::PromotUrlKeys;
-using Kind = PromotUrlKeys::Target::Kind;
 
-PerRun<std::vector<PromotUrlKeys>> urlKeys([](std::vector<PromotUrlKeys>& stores) {
-    const platform::Product& product = platform::Product::Get();
-    stores = {{.platformType = PromotPlatformType::Android,
-               .appUrlIdHeader = "details?id=",
-               .publisherUrlIdHeader = "dev?id=",
-               .publisherBrowerUrlNameHeader = "developer?id=",
-               .publisherAppStoreUrlNameHeader = "search?q=pub:",
-               .appStoreUrlStart = "market://",
-               .browerUrlStart = "https://" + product.androidStoreHost + "/store/apps/"},
-              {.platformType = PromotPlatformType::IOS,
-               .appUrlIdHeader = "app/id",
-               .publisherUrlIdHeader = "developer/id",
-               .appStoreUrlStart = "itms://" + product.iosStoreHost + "/",
-               .browerUrlStart = "https://" + product.iosStoreHost + "/"}};
-});
-
+/// Empty until the first look-up of the run.
+PerRun<std::vector<PromotUrlKeys>> urlKeys;
 PerRun<PromotPlatform::InstalledLinks> installedLinks;
 PerRun<PromotPlatform::PlatformSource> platformSource;
 
-/// What follows the last occurrence of the header, in any letter case.
-std::string_view TextAfter(std::string_view link, std::string_view header) {
-    const size_t place = header.empty() ? std::string::npos : ToUpper(link).rfind(ToUpper(header));
-    return place == std::string::npos ? "" : link.substr(place + header.size());
-}
-
 } // namespace
 
+PromotUrlKeys::PromotUrlKeys(PromotPlatformType platformType, std::string appUrlIdHeader,
+                             std::string publisherUrlIdHeader, std::string publisherAppStoreUrlNameHeader,
+                             std::string publisherBrowerUrlNameHeader, std::string appStoreUrlStart,
+                             std::string browerUrlStart)
+    : platformType(platformType), appUrlIdHeader(std::move(appUrlIdHeader)),
+      publisherUrlIdHeader(std::move(publisherUrlIdHeader)),
+      publisherBrowerUrlNameHeader(std::move(publisherBrowerUrlNameHeader)),
+      publisherAppStoreUrlNameHeader(std::move(publisherAppStoreUrlNameHeader)),
+      appStoreUrlStart(std::move(appStoreUrlStart)), browerUrlStart(std::move(browerUrlStart)) {}
+
+void PromotUrlKeys::CheckPlatformUrlKeys() {
+    if (!urlKeys->empty())
+        return;
+    const platform::Product& product = platform::Product::Get();
+    urlKeys->emplace_back(PromotPlatformType::Android,
+                          "details?id=", "dev?id=", "search?q=pub:", "developer?id=", "market://",
+                          "https://" + product.androidStoreHost + "/store/apps/");
+    urlKeys->emplace_back(PromotPlatformType::IOS, "app/id", "developer/id", "", "",
+                          "itms://" + product.iosStoreHost + "/", "https://" + product.iosStoreHost + "/");
+}
+
 const PromotUrlKeys* PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType platform) {
+    CheckPlatformUrlKeys();
     const auto found = std::ranges::find(*urlKeys, platform, &PromotUrlKeys::platformType);
     return found == urlKeys->end() ? nullptr : &*found;
 }
 
-std::optional<PromotUrlKeys::Target> PromotUrlKeys::GetTargetId(std::string_view link) const {
-    if (link.empty()) {
-        PromotDebug::LogError("Empty appOrPublisherUrl");
-        return std::nullopt;
-    }
-
-    const std::pair<std::string_view, Kind> headers[] = {{appUrlIdHeader, Kind::App},
-                                                         {publisherBrowerUrlNameHeader, Kind::PublisherName},
-                                                         {publisherAppStoreUrlNameHeader, Kind::PublisherName},
-                                                         {publisherUrlIdHeader, Kind::PublisherId}};
-    for (const auto& [header, kind] : headers)
-        if (const std::string_view id = TextAfter(link, header); !id.empty())
-            return Target{kind, std::string(id)};
-
-    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", PromotDebug::Quote(link), ToString()));
-    return std::nullopt;
+bool PromotUrlKeys::ContainHeaderAndTrim(std::string_view link, std::string& resultId, size_t& position, bool& flag,
+                                         std::string_view header) {
+    position = header.empty() ? std::string::npos : ToUpper(link).rfind(ToUpper(header));
+    if (position == std::string::npos)
+        return false;
+    flag = true;
+    resultId = link.substr(position + header.size());
+    return true;
 }
 
-std::string PromotUrlKeys::GetTargetIdText(std::string_view link) const {
-    const std::optional<Target> target = GetTargetId(link);
-    return target ? target->id : std::string(link);
+bool PromotUrlKeys::GetTargetId(std::string_view link, bool& isApp, bool& isPublisherName, bool& isPublisherId,
+                                std::string& resultId) const {
+    isApp = isPublisherName = isPublisherId = false;
+    resultId.clear();
+    if (link.empty()) {
+        PromotDebug::LogError("Empty appOrPublisherUrl");
+        return false;
+    }
+
+    // A header at the very end of a link names nothing, so the next is tried, and only the header that gave the id
+    // says what the link leads to.
+    const std::pair<const std::string*, bool*> headers[] = {{&appUrlIdHeader, &isApp},
+                                                            {&publisherBrowerUrlNameHeader, &isPublisherName},
+                                                            {&publisherAppStoreUrlNameHeader, &isPublisherName},
+                                                            {&publisherUrlIdHeader, &isPublisherId}};
+    for (const auto& [header, flag] : headers) {
+        size_t position = 0;
+        bool found = false;
+        if (ContainHeaderAndTrim(link, resultId, position, found, *header) && !resultId.empty()) {
+            *flag = true;
+            return true;
+        }
+    }
+
+    PromotDebug::PrintMessage(fmt::format("Unknown Type Url:  {} --> with : {}", PromotDebug::Quote(link), ToString()));
+    resultId = link;
+    return false;
+}
+
+std::string PromotUrlKeys::GetTargetId(std::string_view link) const {
+    bool isApp = false, isPublisherName = false, isPublisherId = false;
+    std::string resultId;
+    GetTargetId(link, isApp, isPublisherName, isPublisherId, resultId);
+    return resultId;
 }
 
 std::string PromotUrlKeys::CheckTargetUrl(std::string_view link, bool requireBrowerUrl) const {
-    const std::optional<Target> target = GetTargetId(link);
-    if (!target)
+    bool isApp = false, isPublisherName = false, isPublisherId = false;
+    std::string id;
+    if (!GetTargetId(link, isApp, isPublisherName, isPublisherId, id))
         return std::string(link);
 
     const std::string& start = requireBrowerUrl ? browerUrlStart : appStoreUrlStart;
-    if (target->kind == Kind::App)
-        return start + appUrlIdHeader + target->id;
-    if (target->kind == Kind::PublisherName)
-        return start + (requireBrowerUrl ? publisherBrowerUrlNameHeader : publisherAppStoreUrlNameHeader) + target->id;
+    if (isApp)
+        return start + appUrlIdHeader + id;
+    if (isPublisherName)
+        return start + (requireBrowerUrl ? publisherBrowerUrlNameHeader : publisherAppStoreUrlNameHeader) + id;
 
     // The Android store knows a publisher by id only on the web.
-    return (platformType == PromotPlatformType::Android ? browerUrlStart : start) + publisherUrlIdHeader + target->id;
+    return (platformType == PromotPlatformType::Android ? browerUrlStart : start) + publisherUrlIdHeader + id;
 }
 
 std::string PromotUrlKeys::ToString() const {
@@ -128,7 +153,7 @@ PromotPlatformType PromotPlatform::GetTargetPromotPlatform() {
 
 std::string PromotPlatform::GetTargetId(std::string_view link, PromotPlatformType platform) {
     const PromotUrlKeys* store = PromotUrlKeys::GetPromotUrlKeys(platform);
-    return store ? store->GetTargetIdText(link) : "";
+    return store ? store->GetTargetId(link) : "";
 }
 
 bool PromotPlatform::IsInstalled(PromotPlatformType platform, std::string_view link, float /*simulateInstallPercent*/) {

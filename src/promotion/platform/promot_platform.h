@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +16,6 @@ class PromotPlatform {
 public:
     /// How one store writes its links. A header is the text before an id or a name.
     struct PromotUrlKeys {
-        /// What a link leads to.
-        struct Target {
-            enum class Kind { App, PublisherName, PublisherId };
-
-            Kind kind = Kind::App;
-            std::string id;
-        };
-
         PromotPlatformType platformType = PromotPlatformType::Unknown;
         std::string appUrlIdHeader;
         std::string publisherUrlIdHeader;
@@ -33,15 +24,30 @@ public:
         std::string appStoreUrlStart;
         std::string browerUrlStart;
 
+        PromotUrlKeys(PromotPlatformType platformType, std::string appUrlIdHeader, std::string publisherUrlIdHeader,
+                      std::string publisherAppStoreUrlNameHeader, std::string publisherBrowerUrlNameHeader,
+                      std::string appStoreUrlStart, std::string browerUrlStart);
+
+        /// Fills the stores' rows once a run.
+        static void CheckPlatformUrlKeys();
         /// None for a platform without a store.
         static const PromotUrlKeys* GetPromotUrlKeys(PromotPlatformType platform);
 
-        std::optional<Target> GetTargetId(std::string_view link) const;
         /// The id or name in the link; the whole link when the row recognises nothing.
-        std::string GetTargetIdText(std::string_view link) const;
+        std::string GetTargetId(std::string_view link) const;
+        /// Whether the link leads to an app, a publisher by name or a publisher by id, and which; false, with the
+        /// whole link as the id, when the row recognises none of them.
+        bool GetTargetId(std::string_view link, bool& isApp, bool& isPublisherName, bool& isPublisherId,
+                         std::string& resultId) const;
         /// A link that is not recognised stays as it is.
-        std::string CheckTargetUrl(std::string_view link, bool requireBrowerUrl = false) const;
+        std::string CheckTargetUrl(std::string_view link) const { return CheckTargetUrl(link, false); }
+        std::string CheckTargetUrl(std::string_view link, bool requireBrowerUrl) const;
         std::string ToString() const;
+
+        /// Whether the header stands in the link, in any letter case; at its last place the id after it is taken,
+        /// and the flag is set. An empty header is never found.
+        static bool ContainHeaderAndTrim(std::string_view link, std::string& resultId, size_t& position, bool& flag,
+                                         std::string_view header);
     };
 
     /// Store links found installed during the run, by platform. Only positive answers are kept: a game once found
