@@ -145,6 +145,14 @@ TEST_F(ScreenshotsTest, TheFormatAndTheNameEndingChooseTheEncoding) {
     EXPECT_EQ(HeaderOf(path)->kind, "jpeg");
     MobileScreenshotManager::TextureToFile(picture, (data / "shot.PNG").string());
     EXPECT_EQ(HeaderOf(data / "shot.PNG")->kind, "png");
+
+    // A bare name goes into the working folder, rather than a folder of that name.
+    const fs::path working = fs::current_path();
+    fs::current_path(data);
+    const auto bare = MobileScreenshotManager::TextureToFile(picture, "bare.png");
+    fs::current_path(working);
+    EXPECT_EQ(bare->path, "bare.png");
+    EXPECT_TRUE(fs::is_regular_file(data / "bare.png"));
 }
 
 TEST_F(ScreenshotsTest, CapturesInOneSecondAreAllKeptNewestFirst) {

@@ -242,7 +242,9 @@ std::shared_ptr<ScreenshotData> MobileScreenshotManager::TextureToFile(const Tex
             throw std::runtime_error(fmt::format("a picture of {}x{} pixels cannot be encoded for {}",
                                                  picture ? picture->size.x : 0, picture ? picture->size.y : 0, path));
 
-        const std::string folder = path.substr(0, path.find_last_of(FolderSeparatedStr(path)));
+        // A bare name lies in the working folder, which is there already.
+        const size_t separator = path.find_last_of(FolderSeparatedStr(path));
+        const std::string folder = separator == std::string::npos ? "" : path.substr(0, separator);
         if (!folder.empty() && !fs::exists(folder))
             fs::create_directories(folder);
         WriteWhole(path, bytes);
