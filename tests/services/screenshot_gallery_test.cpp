@@ -360,6 +360,25 @@ TEST_F(ScreenshotPreviewTest, ItDeclinesWhatItCannotShow) {
     EXPECT_FALSE(IsUp());
 }
 
+TEST_F(ScreenshotPreviewTest, ADelayedPreviewComesUpAfterItsDelayOfUnscaledTime) {
+    preview->delayShow = 0.5f;
+    TimeManager::SetScale(0);
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    EXPECT_FALSE(IsUp());
+    Pass(0.4);
+    EXPECT_FALSE(IsUp());
+    Pass(0.2);
+    EXPECT_TRUE(IsUp());
+    EXPECT_TRUE(preview->showElement->image->sprite);
+
+    // One that goes with its scene before it comes up lets the game run again too.
+    preview->Hide(true);
+    TimeManager::SetScale(0);
+    ASSERT_TRUE(preview->ShowWithCheck(Shot()));
+    manager->Object().DestroyNow();
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
 TEST_F(ScreenshotPreviewTest, AKeptScreenshotFliesIntoTheBadgeWhileTheGameStaysPaused) {
     auto& button = MakeButton();
     const Vec3 badge = button.rootTransform->Pose().Position();

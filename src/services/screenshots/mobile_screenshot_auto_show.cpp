@@ -113,6 +113,15 @@ void MobileScreenshotAutoShow::Hide(bool withoutTween) {
 }
 
 void MobileScreenshotAutoShow::OnDisable() {
+    GiveBackPause();
+}
+
+// A delayed preview is destroyed before it has come up, and so without being disabled.
+void MobileScreenshotAutoShow::OnDestroy() {
+    GiveBackPause();
+}
+
+void MobileScreenshotAutoShow::GiveBackPause() {
     // Gone with its scene, or switched off by someone else, while it held the game paused.
     if (std::exchange(isShowing, false) && setTimeScale)
         TimeManager::SetScale(1);

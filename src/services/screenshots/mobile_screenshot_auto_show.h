@@ -66,7 +66,10 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
+    /// Lets the game run again when it goes while it holds the game paused.
+    void GiveBackPause();
     void ShowButtons(bool shown);
     void FadeOut();
 
