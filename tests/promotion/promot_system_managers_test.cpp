@@ -635,6 +635,22 @@ TEST_F(PromotionManagerTest, BroadcastsSkipTheRunningGameAndTakeTurnsOnceTheirMe
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, APickBeforeTheBroadcastAnswerIsQuietAndOneWithoutAListSaysSo) {
+    // The title's notice asks every 30th frame: until an answer comes, that is no error.
+    EXPECT_EQ(Manager().GetPromotBroadcastInfo(nullptr, {}), nullptr);
+    Start();
+    Manager().Init(true);
+    EXPECT_EQ(Manager().GetPromotBroadcastInfo(nullptr, {}), nullptr);
+    Settle();
+    TakeError("RequestUnPromotListFail");
+
+    PromotResponseBodyGameBroadcasts withoutList;
+    withoutList.result.reset();
+    Manager().SetPromotBroadcasts(withoutList);
+    EXPECT_EQ(Manager().GetPromotBroadcastInfo(nullptr, {}), nullptr);
+    EXPECT_TRUE(TakeError("error: null promotBroadcasts.result"));
+}
+
 TEST_F(PromotionManagerTest, AFailingServerIsAskedOnlyAsOftenAsTheFewRetriesAllow) {
     struct Case {
         bool switchAnswers;
