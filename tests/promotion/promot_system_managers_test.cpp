@@ -503,6 +503,18 @@ TEST_F(PromotionManagerTest, GamesInstalledMeanwhileLeaveEveryListAtASceneChange
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, AGameInstalledAtTheListAnswerIsSetAsideAndLeftOutOfEveryList) {
+    platform::DesktopOs::Get().installedApps.insert("org.a");
+    Start();
+
+    EXPECT_THAT(Ids(Manager().promotGames), ElementsAre("b"));
+    EXPECT_THAT(Ids(Manager().promotGames_Installed), ElementsAre("a")) << "no further game came to replace it";
+    EXPECT_THAT(Ids(Manager().promotInterstitialGames), ElementsAre("b"));
+    EXPECT_THAT(Ids(Manager().promotFullScreenInterstitialGames), ElementsAre("b"));
+    EXPECT_THAT(Ids(Manager().promotVideoGames), ElementsAre("b"));
+    TakeError("RequestUnPromotListFail");
+}
+
 TEST_F(PromotionManagerTest, AnInstalledPromotedGameIsReplacedByAFurtherGameWithItsMedia) {
     platform::DesktopOs::Get().installedApps.insert("org.a");
     server.Script("/game/promote/inactive/list",
