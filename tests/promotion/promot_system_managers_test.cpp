@@ -503,6 +503,18 @@ TEST_F(PromotionManagerTest, GamesInstalledMeanwhileLeaveEveryListAtASceneChange
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, AGameInstalledAtTheListAnswerIsSetAsideAndLeftOutOfEveryList) {
+    platform::DesktopOs::Get().installedApps.insert("org.a");
+    Start();
+
+    EXPECT_THAT(Ids(Manager().promotGames), ElementsAre("b"));
+    EXPECT_THAT(Ids(Manager().promotGames_Installed), ElementsAre("a")) << "no further game came to replace it";
+    EXPECT_THAT(Ids(Manager().promotInterstitialGames), ElementsAre("b"));
+    EXPECT_THAT(Ids(Manager().promotFullScreenInterstitialGames), ElementsAre("b"));
+    EXPECT_THAT(Ids(Manager().promotVideoGames), ElementsAre("b"));
+    TakeError("RequestUnPromotListFail");
+}
+
 TEST_F(PromotionManagerTest, AnInstalledPromotedGameIsReplacedByAFurtherGameWithItsMedia) {
     platform::DesktopOs::Get().installedApps.insert("org.a");
     server.Script("/game/promote/inactive/list",
@@ -633,6 +645,60 @@ TEST_F(PromotionManagerTest, BroadcastsSkipTheRunningGameAndTakeTurnsOnceTheirMe
     EXPECT_EQ(*Manager().GetPromotBroadcastInfo(shown, {})->id, "1");
     TakeError("Failed Load");
     TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, BroadcastsOfInstalledGamesLeaveAtTheAnswerAndAtEverySceneChange) {
+    constexpr std::string_view linked =
+        R"({{"id":"{0}","content":"{0}","type":"1","game":{{"game_id":"{0}","url":"https://example.org/details?id=org.{0}"}}}})";
+    server.Script("/game/broadcast",
+                  fmt::format(R"({{"code":"0000","msg":"ok","result":[{},{},)"
+                              R"({{"id":"both","content":"text","image":"{}","sort":5}}]}})",
+                              fmt::format(fmt::runtime(linked), "c"), fmt::format(fmt::runtime(linked), "d"),
+                              server.Address("/media/never.png")));
+    server.Script("/media/never.png", "", 404);
+    platform::DesktopOs::Get().installedApps.insert("org.c");
+    EnterScene("Splash");
+    Start();
+
+    const auto ids = [&] {
+        std::vector<std::string> found;
+        for (const PromotResponseBroadcastInfo& broadcast : *Manager().promotBroadcasts().result)
+            found.push_back(*broadcast.id);
+        return found;
+    };
+    EXPECT_THAT(ids(), ElementsAre("d", "both"));
+    const PromotResponseBroadcastInfo* shown = Manager().GetPromotBroadcastInfo(nullptr, {});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown->id, "d");
+    shown = Manager().GetPromotBroadcastInfo(shown, {});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown->id, "both") << "text with a picture that never comes is shown at once";
+
+    platform::DesktopOs::Get().installedApps.insert("org.d");
+    EnterScene("Garage");
+    Settle();
+    EXPECT_THAT(ids(), ElementsAre("both"));
+    shown = Manager().GetPromotBroadcastInfo(shown, {});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown->id, "both") << "the only one is shown again";
+    TakeError("Failed Load");
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, APickBeforeTheBroadcastAnswerIsQuietAndOneWithoutAListSaysSo) {
+    // The title's notice asks every 30th frame: until an answer comes, that is no error.
+    EXPECT_EQ(Manager().GetPromotBroadcastInfo(nullptr, {}), nullptr);
+    Start();
+    Manager().Init(true);
+    EXPECT_EQ(Manager().GetPromotBroadcastInfo(nullptr, {}), nullptr);
+    Settle();
+    TakeError("RequestUnPromotListFail");
+
+    PromotResponseBodyGameBroadcasts withoutList;
+    withoutList.result.reset();
+    Manager().SetPromotBroadcasts(withoutList);
+    EXPECT_EQ(Manager().GetPromotBroadcastInfo(nullptr, {}), nullptr);
+    EXPECT_TRUE(TakeError("error: null promotBroadcasts.result"));
 }
 
 TEST_F(PromotionManagerTest, AFailingServerIsAskedOnlyAsOftenAsTheFewRetriesAllow) {
