@@ -209,10 +209,10 @@ void PromotScrollListPageSelect::StartDrag(const engine::Pointer& pointer) {
 void PromotScrollListPageSelect::FollowDrag() {
     nowPointDownTime += Clock::UnscaledFrameTime();
     moveOffset = Getter() - oldPagePosition;
-    // A page distance of 0 leaves nothing to turn.
-    if (pageOffset != 0)
-        ClampPage(int64_t{oldPage} + int64_t{moveOffsetPageDirection} * GetPageOffset(moveOffset), false);
+    // A page distance of 0 gives no page offset, so such a drag keeps its page.
+    ClampPage(int64_t{oldPage} + int64_t{moveOffsetPageDirection} * GetPageOffset(moveOffset), false);
     WriteValue(oldValue + moveOffset * static_cast<float>(moveOffsetValueDirection));
+    _inSnapingPosition = true;
 }
 
 void PromotScrollListPageSelect::OnDragEnded(const engine::Pointer& pointer) {
