@@ -114,6 +114,8 @@ protected:
     /// The manager's answers come here.
     GetGameInfoRequest::Callback Answer(void (PromotScrollList::*take)(const Games*));
 
+    /// Content may leave the view, the cards' parent and the layout to be found.
+    void OnCreate() override { GetItems(); }
     void OnFirstFrame() override { Init(); }
 
 private:

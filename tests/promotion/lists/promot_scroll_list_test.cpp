@@ -157,6 +157,35 @@ TEST_F(ScrollListTest, WithoutAPlaceholderAShortGridIsExactlyTheWindow) {
     EXPECT_TRUE(list.minAreaEmptySpaceItems.empty());
 }
 
+TEST_F(ScrollListTest, FindsTheViewTheCardsParentAndTheLayoutThatContentLeavesOut) {
+    PromotScrollList& list = Show<PromotScrollList>(R"(
+        rect: {size: [340, 700]}
+        components: {PromotScrollList: {itemPrefab: View/Content/Items/Card}}
+        children:
+          - name: View
+            rect: {anchor: stretch}
+            components: {ScrollView: {content: Content, horizontal: false, vertical: true}}
+            children:
+              - name: Content
+                rect: {anchor: stretch-top, size: [0, 100]}
+                children:
+                  - name: Items
+                    rect: {anchor: stretch}
+                    components: {GridLayout: {spacing: [10, 10]}}
+                    children:
+                      - {name: Card, rect: {size: 100}, components: {PromotDetailFillItem: {}, LayoutItem: {minSize: [100, 100]}}})");
+    ASSERT_TRUE(list.scrollRect);
+    EXPECT_EQ(list.scrollRect->Object().name, "View");
+    ASSERT_TRUE(list.itemParent);
+    EXPECT_EQ(list.itemParent->Object().name, "Items");
+    EXPECT_TRUE(dynamic_cast<GridLayout*>(list.layoutGroup.Get()));
+
+    Frames();
+    const Games page = MakeGames(9);
+    list.SetInfos(&page);
+    EXPECT_FLOAT_EQ(list.scrollRect->content->Size().y, 3 * 100 + 2 * 10) << "three rows of three";
+}
+
 TEST_F(ScrollListTest, CardsAreReusedAndASurplusIsHidden) {
     PromotScrollList& list = MakeList();
     Frames();
