@@ -138,7 +138,7 @@ private:
 
     DESCRIBE(PromotScrollList, Component, maxCountLimit, showDebugLog, limitMinShowAreaSize, isOfferWallRewardItem,
              cullEmptyOfferWallReward, resourceTypes, scrollRect, scrollbarValueType, itemParent, layoutGroup,
-             itemPrefab, layoutElementPreset, minAreaEmptySpaceItemPrefab, items, minAreaEmptySpaceItems,
+             itemPrefab, layoutElementPreset, minAreaEmptySpaceItemPrefab, infos, items, minAreaEmptySpaceItems,
              emptyItemFlags, hasItemsFlags, loadingMoreContentFlags, hasLoadAllContent, dragToLoadMoreContentFlags,
              hasLoadAllContentFlags, additionElements, Init, LoadNextPage, UpdateScrollSizeState,
              CaculateScrollContentSize, ScrollToStart, ScrollToEnd, ScrollToPosition, ScrollPageOffset, GetItems)
