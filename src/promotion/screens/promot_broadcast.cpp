@@ -72,14 +72,14 @@ void PromotBroadcast::OnFrame() {
     if (!allowShowNow)
         return;
 
-    if (waitToShow) {
-        if (Clock::FrameCount() % waitCheckFrames == 0)
-            CheckInfoState();
-    } else if (updateTimeLeft <= 0 && updateTimeInterval > 0) {
+    // The house items' refresh: a waiting notice looks every 30th frame, and also whenever its countdown has run out,
+    // so that a new notice looks at its first frame.
+    if (waitToShow && Clock::FrameCount() % waitCheckFrames == 0)
         CheckInfoState();
-    } else {
+    else if (updateTimeLeft <= 0 && updateTimeInterval > 0)
+        CheckInfoState();
+    else if (updateTimeInterval > 0)
         updateTimeLeft -= Clock::UnscaledFrameTime();
-    }
     if (broadcastInfo)
         CheckInfos();
 }
