@@ -307,6 +307,15 @@ TEST_F(ScrollListTest, APageStepIsOneVisiblePageOfTheBar) {
         EXPECT_NEAR(bar.Value(), expected, 0.001f);
         list.Object().DestroyNow();
     }
+
+    // A list shorter than its window has a full handle: there is no page to step by, and no division by nothing.
+    PromotScrollList& list = MakeList();
+    Frames();
+    ScrollBar& bar = *list.scrollbar();
+    bar.Show(0.2f, 1);
+    list.ScrollPageOffset(1);
+    Pass(0.6);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.2f);
 }
 
 TEST_F(ScrollListTest, TheStartIsTheTopOfAVerticalBar) {
