@@ -124,7 +124,9 @@ void PromotScrollListPageSelect::SetAndClampNowPageIndex(int pageIndex, bool wit
 }
 
 void PromotScrollListPageSelect::ClampPage(int64_t page, bool withoutTween) {
-    nowPage(static_cast<int>(std::clamp<int64_t>(page, 0, _maxPage - 1)));
+    // A page count written straight into the field may be below 1; there is always a first page.
+    const int64_t lastPage = std::max(_maxPage, 1) - 1;
+    nowPage(static_cast<int>(std::clamp<int64_t>(page, 0, lastPage)));
     if (withoutTween)
         FixToPagePosition();
 }

@@ -133,6 +133,11 @@ TEST_F(Paging, StepsOfAnySizeAreClampedToThePages) {
     const int raised = Raised();
     select.SetAndClampNowPageIndex(0);
     EXPECT_EQ(Raised(), raised + 1) << "raised also when the page stays";
+
+    // A view without a list keeps the page count that its content gives, even one below a single page.
+    select._maxPage = 0;
+    select.PageStep(1);
+    EXPECT_EQ(select.nowPage(), 0);
 }
 
 TEST_F(Paging, InertiaAndElasticEndsAreTurnedOffWithAnError) {
