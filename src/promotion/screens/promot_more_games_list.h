@@ -121,9 +121,10 @@ private:
     engine::Tween hiding;
 
     DESCRIBE(PromotMoreGamesList, Component, gameTitles, allowEscapeToClose, destroyToClose, timeFreezer, hideItemDelay,
-             rootItem, canvasOrientation, _readyToShow, needCheckAllowMoreGameInsterstitial, needCheckAllowSplashAd,
-             forceWaitSplashAdDelay, forceWaitSplashAdDuration, defaultMaxTimeout, currentMaxTimeout,
-             requireResourceReady, inCheckShowTimeoutCondition, startCheckTime, currentCheckTime, waitForOtherAction,
+             rootItem, canvasOrientation, cachePreReadyToShow, _readyToShow, minWaitForInit,
+             needCheckAllowMoreGameInsterstitial, needCheckAllowSplashAd, forceWaitSplashAdDelay,
+             forceWaitSplashAdDuration, defaultMaxTimeout, currentMaxTimeout, requireResourceReady,
+             inCheckShowTimeoutCondition, startCheckTime, currentCheckTime, waitForOtherAction,
              landscapeResourceReadyConfig, portraitResourceReadyConfig, InShowingPromotMoregameList, DisplayGameList,
              CloseGameList)
 };
