@@ -186,6 +186,39 @@ TEST_F(ScrollListTest, FindsTheViewTheCardsParentAndTheLayoutThatContentLeavesOu
     EXPECT_FLOAT_EQ(list.scrollRect->content->Size().y, 3 * 100 + 2 * 10) << "three rows of three";
 }
 
+TEST_F(ScrollListTest, ARowOrAColumnIsSizedAlongItsAxisWithItsActiveExtraElements) {
+    for (const bool row : {false, true}) {
+        PromotScrollList& list = Show<PromotScrollList>(fmt::format(R"(
+            name: Games
+            rect: {{size: [700, 700]}}
+            components:
+              ScrollView: {{content: Content, horizontal: {0}, vertical: {1}}}
+              PromotScrollList: {{scrollRect: ., itemParent: Content, itemPrefab: Content/Card,
+                additionElements: [Content/Header, Content/Hidden]}}
+            children:
+              - name: Content
+                rect: {{anchor: {2}, size: [100, 100]}}
+                components: {{{3}: {{spacing: 10, padding: [4, 6, 4, 6]}}}}
+                children:
+                  - {{name: Header, rect: {{size: 50}}, components: {{LayoutItem: {{}}}}}}
+                  - {{name: Hidden, active: false, rect: {{size: 500}}, components: {{LayoutItem: {{}}}}}}
+                  - {{name: Card, rect: {{size: 100}},
+                      components: {{PromotDetailFillItem: {{}}, LayoutItem: {{minSize: [100, 100]}}}}}})",
+                                                                    row, !row, row ? "stretch-left" : "stretch-top",
+                                                                    row ? "RowLayout" : "ColumnLayout"));
+        Frames();
+        list.additionElements.emplace_back();
+        const Games page = MakeGames(3);
+        list.SetInfos(&page);
+
+        const Vec2 size = list.scrollRect->content->Size();
+        // Three cards, two spacings, the padding across the axis and the shown header.
+        EXPECT_FLOAT_EQ(row ? size.x : size.y, 300 + 20 + (row ? 8 : 12) + 50) << (row ? "row" : "column");
+        EXPECT_TRUE(TakeError("Games additionElements[2] is null!"));
+        list.Object().DestroyNow();
+    }
+}
+
 TEST_F(ScrollListTest, CardsAreReusedAndASurplusIsHidden) {
     PromotScrollList& list = MakeList();
     Frames();
