@@ -18,6 +18,16 @@ constexpr int framesBetweenWaitingChecks = 30;
 
 } // namespace
 
+bool IsRefreshDue(bool waitToShow, float& updateTimeLeft, float updateTimeInterval) {
+    if (waitToShow && Clock::FrameCount() % framesBetweenWaitingChecks == 0)
+        return true;
+    if (updateTimeLeft <= 0 && updateTimeInterval > 0)
+        return true;
+    if (updateTimeInterval > 0)
+        updateTimeLeft -= Clock::UnscaledFrameTime();
+    return false;
+}
+
 Component* PromotItem::CreateFromTemplate(std::string_view name, const ClassInfo& kind) {
     const Asset<Template> source = Resources::Load<Template>(name);
     SceneObject* made = source ? Instantiate(source) : nullptr;
@@ -57,12 +67,8 @@ void PromotItem::OnEnable() {
 }
 
 void PromotItem::OnFrame() {
-    if (waitToShow && Clock::FrameCount() % framesBetweenWaitingChecks == 0)
+    if (IsRefreshDue(waitToShow, updateTimeLeft, updateTimeInterval))
         CheckInfoState();
-    else if (updateTimeLeft <= 0 && updateTimeInterval > 0)
-        CheckInfoState();
-    else if (updateTimeInterval > 0)
-        updateTimeLeft -= Clock::UnscaledFrameTime();
 }
 
 void PromotItem::OnDisable() {

@@ -5,6 +5,11 @@
 
 namespace PromotSystem {
 
+/// One frame of the house items' refresh, which the title's notice shares: a waiting item looks every 30th frame, and
+/// any item looks once its countdown of real seconds has run out, else the countdown runs. True when it should look
+/// now.
+bool IsRefreshDue(bool waitToShow, float& updateTimeLeft, float updateTimeInterval);
+
 /// A house item: a banner or window that shows one of the house's other games on its cards while one is ready, and
 /// picks another now and then. Each kind is made from the template named after its class.
 class PromotItem : public engine::Component {

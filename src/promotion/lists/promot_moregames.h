@@ -111,8 +111,9 @@ private:
     int shownIndex = -1;
 
     DESCRIBE(PromotMoregames, Component, destroyToClose, hideTweenType, showTweenType, tweenDuration,
-             leftSideHideTransform, centerShowTransform, rightSideHideTransform, currentTap, taps, OnTapClick,
-             CaculateScrollContentSize, Close)
+             leftSideHideTransform, centerShowTransform, rightSideHideTransform, currentTap, taps, leftSideHidePosition,
+             centerShowPosition, rightSideHidePosition, OnTapClick, FinishWindowTweening, CaculateScrollContentSize,
+             Close)
 };
 
 } // namespace PromotSystem

@@ -114,6 +114,8 @@ protected:
     /// The manager's answers come here.
     GetGameInfoRequest::Callback Answer(void (PromotScrollList::*take)(const Games*));
 
+    /// Content may leave the view, the cards' parent and the layout to be found.
+    void OnCreate() override { GetItems(); }
     void OnFirstFrame() override { Init(); }
 
 private:
@@ -136,7 +138,7 @@ private:
 
     DESCRIBE(PromotScrollList, Component, maxCountLimit, showDebugLog, limitMinShowAreaSize, isOfferWallRewardItem,
              cullEmptyOfferWallReward, resourceTypes, scrollRect, scrollbarValueType, itemParent, layoutGroup,
-             itemPrefab, layoutElementPreset, minAreaEmptySpaceItemPrefab, items, minAreaEmptySpaceItems,
+             itemPrefab, layoutElementPreset, minAreaEmptySpaceItemPrefab, infos, items, minAreaEmptySpaceItems,
              emptyItemFlags, hasItemsFlags, loadingMoreContentFlags, hasLoadAllContent, dragToLoadMoreContentFlags,
              hasLoadAllContentFlags, additionElements, Init, LoadNextPage, UpdateScrollSizeState,
              CaculateScrollContentSize, ScrollToStart, ScrollToEnd, ScrollToPosition, ScrollPageOffset, GetItems)

@@ -124,7 +124,9 @@ void PromotScrollListPageSelect::SetAndClampNowPageIndex(int pageIndex, bool wit
 }
 
 void PromotScrollListPageSelect::ClampPage(int64_t page, bool withoutTween) {
-    nowPage(static_cast<int>(std::clamp<int64_t>(page, 0, _maxPage - 1)));
+    // A page count written straight into the field may be below 1; there is always a first page.
+    const int64_t lastPage = std::max(_maxPage, 1) - 1;
+    nowPage(static_cast<int>(std::clamp<int64_t>(page, 0, lastPage)));
     if (withoutTween)
         FixToPagePosition();
 }
@@ -209,10 +211,10 @@ void PromotScrollListPageSelect::StartDrag(const engine::Pointer& pointer) {
 void PromotScrollListPageSelect::FollowDrag() {
     nowPointDownTime += Clock::UnscaledFrameTime();
     moveOffset = Getter() - oldPagePosition;
-    // A page distance of 0 leaves nothing to turn.
-    if (pageOffset != 0)
-        ClampPage(int64_t{oldPage} + int64_t{moveOffsetPageDirection} * GetPageOffset(moveOffset), false);
+    // A page distance of 0 gives no page offset, so such a drag keeps its page.
+    ClampPage(int64_t{oldPage} + int64_t{moveOffsetPageDirection} * GetPageOffset(moveOffset), false);
     WriteValue(oldValue + moveOffset * static_cast<float>(moveOffsetValueDirection));
+    _inSnapingPosition = true;
 }
 
 void PromotScrollListPageSelect::OnDragEnded(const engine::Pointer& pointer) {

@@ -19,14 +19,10 @@ void PromotOfferWallButton::TryClaimOfferWallReward() {
     PromotOfferWallList::TryClaimOfferWallReward();
 }
 
-void PromotOfferWallButton::CheckButtonState() {
+void PromotOfferWallButton::CheckButtonState(bool /*ignorePreState*/) {
     offerWallFlag = PromotOfferWallList::CheckAllowOfferWallButton();
     waitCliamStateFlag = PromotOfferWallList::CheckNeedClaimReward(true);
     SetButtonState();
-}
-
-void PromotOfferWallButton::CheckButtonState(bool /*ignorePreState*/) {
-    CheckButtonState();
 }
 
 void PromotOfferWallButton::SetButtonState() {

@@ -25,8 +25,8 @@ public:
 
     void ShowOfferWall();
     void TryClaimOfferWallReward();
-    void CheckButtonState();
-    void CheckButtonState(bool ignorePreState);
+    /// Either form refreshes the button; the argument changes nothing. Bound to an event, it takes `with: false`.
+    void CheckButtonState(bool ignorePreState = false);
     void SetButtonState();
 
 private:
@@ -35,7 +35,7 @@ private:
 
     DESCRIBE(PromotOfferWallButton, Component, offerWallFlag, waitCliamStateFlag, childRootItem, rootLayoutElement,
              waitCliamRewardStateItems, notWaitClaimRewardStateItems, ShowOfferWall, TryClaimOfferWallReward,
-             SetButtonState)
+             CheckButtonState, SetButtonState)
 };
 
 /// Passes claimed offer-wall rewards to the screen while it is enabled: the screen's event grants them.

@@ -59,6 +59,7 @@ private:
 
     DESCRIBE(PromotOrientationManager, Component, useOldDefaultSet, oldInitOrientationConfig, target, preOrientation,
              tempOrientation, needCheckScreenRotation, hasSetAutoRotation, allowPortraitUpsideDown, _instance,
+             firstInit, screenOrientation, screenDirection, deviceOrientation, deviceDirection,
              SetToInitOrientationConfig, GetTargetConfigInfo)
 };
 

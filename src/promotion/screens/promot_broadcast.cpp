@@ -4,19 +4,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "platform/os/os_services.h"
+#include "promotion/items/promot_item.h"
 #include "promotion/manager/promot_system_managers.h"
 #include "promotion/protocol/promot_debug.h"
 
 using namespace engine;
 
 namespace PromotSystem {
-
-namespace {
-
-/// A waiting notice looks for a broadcast this often.
-constexpr int waitCheckFrames = 30;
-
-} // namespace
 
 float PromotBroadcast::BroadcastControlConfig::nowTime() {
     _nowTime = static_cast<float>(Clock::ScaledTime());
@@ -72,14 +66,8 @@ void PromotBroadcast::OnFrame() {
     if (!allowShowNow)
         return;
 
-    if (waitToShow) {
-        if (Clock::FrameCount() % waitCheckFrames == 0)
-            CheckInfoState();
-    } else if (updateTimeLeft <= 0 && updateTimeInterval > 0) {
+    if (IsRefreshDue(waitToShow, updateTimeLeft, updateTimeInterval))
         CheckInfoState();
-    } else {
-        updateTimeLeft -= Clock::UnscaledFrameTime();
-    }
     if (broadcastInfo)
         CheckInfos();
 }

@@ -107,10 +107,11 @@ private:
     std::optional<PromotResponseBroadcastInfo> broadcastInfo;
     const PromotResponseBroadcastInfo* shownRecord = nullptr;
 
-    DESCRIBE(PromotBroadcast, Component, ignoreCheckSameInfo, closeWaitForShowDuration, firstCloseButtonDelay,
-             normalCloseButtonDelay, closeButton, closeDelayRoot, m_txtCloseDelayLeft, allowShowNow, requireTypes,
-             waitToShow, itemRoot, textInfoRoot, showStateItems, hideStateItems, updateTimeInterval, updateTimeLeft,
-             m_textInfo, imageInfos, videoInfos, CheckControlConfig, OnClickBroadcast, OnCloseClick)
+    DESCRIBE(PromotBroadcast, Component, controlConfigs, ignoreCheckSameInfo, config, closeWaitForShowDuration,
+             firstCloseButtonDelay, normalCloseButtonDelay, closeButton, closeDelayRoot, m_txtCloseDelayLeft,
+             allowShowNow, requireTypes, waitToShow, itemRoot, textInfoRoot, showStateItems, hideStateItems,
+             updateTimeInterval, updateTimeLeft, broadcastInfo, m_textInfo, imageInfos, videoInfos, CheckControlConfig,
+             OnClickBroadcast, OnCloseClick)
 };
 
 } // namespace PromotSystem

@@ -10,6 +10,7 @@
 #include "platform/os/os_services.h"
 #include "platform/product.h"
 #include "promotion/manager/promot_system_managers.h"
+#include "promotion/orientation/promot_canvas_orientation.h"
 #include "promotion/protocol/promot_debug.h"
 
 using namespace engine;
@@ -62,6 +63,8 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
     }
     _instance = list;
     list->SetRootActive(false);
+    if (list->canvasOrientation)
+        list->canvasOrientation->setDeviceOrientation = true;
     made->KeepAcrossScenes();
     RenameInstance();
     return list;

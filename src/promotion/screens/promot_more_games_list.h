@@ -14,6 +14,8 @@ class TimeFreezer;
 
 namespace PromotSystem {
 
+class PromotCanvasOrientation;
+
 /// The full-screen list of the house's games. The splash offers it to a returning player, the exit dialog's "More
 /// games" opens it, and it may stand in for an interstitial. It waits a short while for the games and their icons,
 /// pauses the game while it shows, and tells its caller whether the player saw it.
@@ -42,6 +44,8 @@ public:
     float hideItemDelay = 0.5f; // seconds of real time
     /// Active exactly while the list is shown.
     engine::Ref<engine::SceneObject> rootItem;
+    /// Turns the device to the list's own orientation while the list shows, and back when it hides.
+    engine::Ref<PromotCanvasOrientation> canvasOrientation;
     /// Readiness once reached holds until the manager has no promoted games.
     static inline engine::PerRun<bool> cachePreReadyToShow;
     bool _readyToShow = false;
@@ -117,9 +121,10 @@ private:
     engine::Tween hiding;
 
     DESCRIBE(PromotMoreGamesList, Component, gameTitles, allowEscapeToClose, destroyToClose, timeFreezer, hideItemDelay,
-             rootItem, _readyToShow, needCheckAllowMoreGameInsterstitial, needCheckAllowSplashAd,
-             forceWaitSplashAdDelay, forceWaitSplashAdDuration, defaultMaxTimeout, currentMaxTimeout,
-             requireResourceReady, inCheckShowTimeoutCondition, startCheckTime, currentCheckTime, waitForOtherAction,
+             rootItem, canvasOrientation, cachePreReadyToShow, _readyToShow, minWaitForInit,
+             needCheckAllowMoreGameInsterstitial, needCheckAllowSplashAd, forceWaitSplashAdDelay,
+             forceWaitSplashAdDuration, defaultMaxTimeout, currentMaxTimeout, requireResourceReady,
+             inCheckShowTimeoutCondition, startCheckTime, currentCheckTime, waitForOtherAction,
              landscapeResourceReadyConfig, portraitResourceReadyConfig, InShowingPromotMoregameList, DisplayGameList,
              CloseGameList)
 };

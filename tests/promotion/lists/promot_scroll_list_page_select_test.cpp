@@ -1,5 +1,6 @@
 #include "promotion/lists/promot_scroll_list_page_select.h"
 
+#include "engine/input/input.h"
 #include "support/screen_test.h"
 
 using namespace PromotSystem;
@@ -46,7 +47,17 @@ public:
 TEST_F(Paging, ASlowDragPastHalfAPageTurnsItAndTheContentSnapsOntoIt) {
     PromotScrollListPageSelect& select = ShowPages();
     Frames(1);
-    Drag(*this, {500, 240}, {180, 240}, 60);
+    engine::Input::PressPointer(engine::Input::mouse, {500, 240});
+    Frames(1);
+    for (int step = 1; step <= 60; ++step) {
+        engine::Input::MovePointer(engine::Input::mouse, {500 - 320.0f * step / 60, 240});
+        Frames(1);
+    }
+    EXPECT_TRUE(select.dragging);
+    EXPECT_EQ(select.nowPage(), 1) << "past half a page while the finger is still down";
+    EXPECT_TRUE(select.inSnapingPosition()) << "the content is not at rest under the finger";
+    engine::Input::ReleasePointer(engine::Input::mouse, {180, 240});
+    Frames(1);
     EXPECT_EQ(select.nowPage(), 1);
     Pass(2);
     EXPECT_EQ(ContentX(), -600);
@@ -122,6 +133,11 @@ TEST_F(Paging, StepsOfAnySizeAreClampedToThePages) {
     const int raised = Raised();
     select.SetAndClampNowPageIndex(0);
     EXPECT_EQ(Raised(), raised + 1) << "raised also when the page stays";
+
+    // A view without a list keeps the page count that its content gives, even one below a single page.
+    select._maxPage = 0;
+    select.PageStep(1);
+    EXPECT_EQ(select.nowPage(), 0);
 }
 
 TEST_F(Paging, InertiaAndElasticEndsAreTurnedOffWithAnError) {

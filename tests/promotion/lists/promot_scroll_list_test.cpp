@@ -157,6 +157,68 @@ TEST_F(ScrollListTest, WithoutAPlaceholderAShortGridIsExactlyTheWindow) {
     EXPECT_TRUE(list.minAreaEmptySpaceItems.empty());
 }
 
+TEST_F(ScrollListTest, FindsTheViewTheCardsParentAndTheLayoutThatContentLeavesOut) {
+    PromotScrollList& list = Show<PromotScrollList>(R"(
+        rect: {size: [340, 700]}
+        components: {PromotScrollList: {itemPrefab: View/Content/Items/Card}}
+        children:
+          - name: View
+            rect: {anchor: stretch}
+            components: {ScrollView: {content: Content, horizontal: false, vertical: true}}
+            children:
+              - name: Content
+                rect: {anchor: stretch-top, size: [0, 100]}
+                children:
+                  - name: Items
+                    rect: {anchor: stretch}
+                    components: {GridLayout: {spacing: [10, 10]}}
+                    children:
+                      - {name: Card, rect: {size: 100}, components: {PromotDetailFillItem: {}, LayoutItem: {minSize: [100, 100]}}})");
+    ASSERT_TRUE(list.scrollRect);
+    EXPECT_EQ(list.scrollRect->Object().name, "View");
+    ASSERT_TRUE(list.itemParent);
+    EXPECT_EQ(list.itemParent->Object().name, "Items");
+    EXPECT_TRUE(dynamic_cast<GridLayout*>(list.layoutGroup.Get()));
+
+    Frames();
+    const Games page = MakeGames(9);
+    list.SetInfos(&page);
+    EXPECT_FLOAT_EQ(list.scrollRect->content->Size().y, 3 * 100 + 2 * 10) << "three rows of three";
+}
+
+TEST_F(ScrollListTest, ARowOrAColumnIsSizedAlongItsAxisWithItsActiveExtraElements) {
+    for (const bool row : {false, true}) {
+        PromotScrollList& list = Show<PromotScrollList>(fmt::format(R"(
+            name: Games
+            rect: {{size: [700, 700]}}
+            components:
+              ScrollView: {{content: Content, horizontal: {0}, vertical: {1}}}
+              PromotScrollList: {{scrollRect: ., itemParent: Content, itemPrefab: Content/Card,
+                additionElements: [Content/Header, Content/Hidden]}}
+            children:
+              - name: Content
+                rect: {{anchor: {2}, size: [100, 100]}}
+                components: {{{3}: {{spacing: 10, padding: [4, 6, 4, 6]}}}}
+                children:
+                  - {{name: Header, rect: {{size: 50}}, components: {{LayoutItem: {{}}}}}}
+                  - {{name: Hidden, active: false, rect: {{size: 500}}, components: {{LayoutItem: {{}}}}}}
+                  - {{name: Card, rect: {{size: 100}},
+                      components: {{PromotDetailFillItem: {{}}, LayoutItem: {{minSize: [100, 100]}}}}}})",
+                                                                    row, !row, row ? "stretch-left" : "stretch-top",
+                                                                    row ? "RowLayout" : "ColumnLayout"));
+        Frames();
+        list.additionElements.emplace_back();
+        const Games page = MakeGames(3);
+        list.SetInfos(&page);
+
+        const Vec2 size = list.scrollRect->content->Size();
+        // Three cards, two spacings, the padding across the axis and the shown header.
+        EXPECT_FLOAT_EQ(row ? size.x : size.y, 300 + 20 + (row ? 8 : 12) + 50) << (row ? "row" : "column");
+        EXPECT_TRUE(TakeError("Games additionElements[2] is null!"));
+        list.Object().DestroyNow();
+    }
+}
+
 TEST_F(ScrollListTest, CardsAreReusedAndASurplusIsHidden) {
     PromotScrollList& list = MakeList();
     Frames();
@@ -278,6 +340,15 @@ TEST_F(ScrollListTest, APageStepIsOneVisiblePageOfTheBar) {
         EXPECT_NEAR(bar.Value(), expected, 0.001f);
         list.Object().DestroyNow();
     }
+
+    // A list shorter than its window has a full handle: there is no page to step by, and no division by nothing.
+    PromotScrollList& list = MakeList();
+    Frames();
+    ScrollBar& bar = *list.scrollbar();
+    bar.Show(0.2f, 1);
+    list.ScrollPageOffset(1);
+    Pass(0.6);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.2f);
 }
 
 TEST_F(ScrollListTest, TheStartIsTheTopOfAVerticalBar) {

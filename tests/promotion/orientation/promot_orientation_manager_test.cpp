@@ -110,6 +110,10 @@ TEST_F(Orientation, FixedSettingLeavesThePinnedStateAtOnce) {
     EXPECT_FALSE(manager.needCheckScreenRotation);
     EXPECT_EQ(os.requestedOrientation, LandscapeLeft);
     EXPECT_EQ(manager.tempOrientation, LandscapeRight) << "kept from the pinned state";
+    EXPECT_EQ(manager.GetTargetConfigInfo(), manager.oldInitOrientationConfig.ToString() +
+                                                 "\nTargetOrientation Config LandscapeLeft:False,False,False,False"
+                                                 "\npre:Portrait, temp:LandscapeRight, needCheck:False, "
+                                                 "hasSetAuto:(False)");
 }
 
 TEST_F(Orientation, UpsideDownIsAllowedOnlyWhileTheServiceAllowsIt) {

@@ -87,6 +87,18 @@ TEST_F(BroadcastTest, TheCloseButtonComesAHundredSecondsAfterTheFirstBroadcastSh
     EXPECT_FALSE(banner.closeDelayRoot->IsSwitchedOn());
 }
 
+TEST_F(BroadcastTest, ANoticeLooksAtItsFirstFrameAndPicksTheNextBroadcastEveryMinute) {
+    Frames(5); // away from the every-30th-frame look of a waiting notice
+    PromotBroadcast& banner = MakeNotice();
+    Frames(1);
+    EXPECT_TRUE(Shown(banner));
+    EXPECT_EQ(Showing(banner), "one");
+    Pass(59);
+    EXPECT_EQ(Showing(banner), "one");
+    Pass(2);
+    EXPECT_EQ(Showing(banner), "two");
+}
+
 TEST_F(BroadcastTest, AClosedNoticeReturnsLaterWithTheNextBroadcast) {
     PromotBroadcast& banner = MakeNotice();
     Pass(101);

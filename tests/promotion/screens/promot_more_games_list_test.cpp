@@ -5,6 +5,8 @@
 #include "engine/ui/graphics/label.h"
 #include "platform/product.h"
 #include "promotion/manager/promot_system_managers.h"
+#include "promotion/orientation/promot_canvas_orientation.h"
+#include "promotion/orientation/promot_orientation_manager.h"
 #include "support/engine_test.h"
 
 using namespace PromotSystem;
@@ -14,11 +16,14 @@ namespace {
 
 constexpr std::string_view listTemplate = R"(
 components:
-  PromotMoreGamesList: {rootItem: Root, timeFreezer: Root, gameTitles: [Root/Title], defaultMaxTimeout: 10}
+  PromotMoreGamesList:
+    {rootItem: Root, timeFreezer: Root, canvasOrientation: Root, gameTitles: [Root/Title], defaultMaxTimeout: 10}
 children:
   - name: Root
     active: false
-    components: {TimeFreezer: {alwaysFreeze: true, alwaysUnFreeze: true}}
+    components:
+      TimeFreezer: {alwaysFreeze: true, alwaysUnFreeze: true}
+      PromotCanvasOrientation: {targetScreenOrientation: {name: List, orientation: Portrait}}
     children: [{name: Title, components: {Label: {}}}]
 )";
 
@@ -131,6 +136,25 @@ TEST_F(MoreGamesListTest, ClosingAShownListReportsFirstResumesAtOnceAndGoesLater
     EXPECT_FALSE(shown);
     EXPECT_NE(&List(), nullptr) << "made afresh";
     EXPECT_FALSE(List().InShowingPromotMoregameList());
+}
+
+TEST_F(MoreGamesListTest, TheShownListHoldsItsOwnOrientationAndGivesTheStartUpOneBack) {
+    const Ref<PromotOrientationManager> orientation = PromotOrientationManager::Instance();
+    const ScreenOrientationConfig startUp = orientation->oldInitOrientationConfig;
+    ASSERT_EQ(startUp.orientation, ScreenOrientation::AutomaticRotation);
+    EXPECT_TRUE(List().canvasOrientation->setDeviceOrientation) << "switched on by the list, not by its template";
+
+    Promote(true);
+    List().InitWithCheckTimeout();
+    Request();
+    Await();
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(orientation->target.orientation, ScreenOrientation::Portrait);
+
+    List().CloseGameList();
+    Pass(0.6);
+    EXPECT_EQ(orientation->target.orientation, startUp.orientation);
+    EXPECT_EQ(orientation->target.autorotateToLandscapeLeft, startUp.autorotateToLandscapeLeft);
 }
 
 TEST_F(MoreGamesListTest, ReadinessIsLatchedUntilThePromotedGamesGo) {
