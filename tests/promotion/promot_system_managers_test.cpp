@@ -298,6 +298,28 @@ TEST_F(PromotionManagerTest, ReadinessStartsTheDownloadsAndHoldsOnceTheyHaveCome
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, NewMediaReachTheReadyListsOfTheirKindsAtTheTimedRefresh) {
+    server.Script("/media/ai.png", "", 404);
+    server.Script("/media/bi.png", "", 404);
+    // A test of the interstitial family would ask its failed pictures again after a second.
+    Manager().failReconnectDelay = 1;
+    Start();
+    ASSERT_TRUE(TakeError("Failed Load"));
+    // The list's answer tested every family before any media had come.
+    EXPECT_TRUE(Manager().promotBannerResourceReadyGames.empty());
+    EXPECT_THAT(Manager().requireAutoFreshResourceTypes, ElementsAre(PromotResourceType::Icon));
+    const int interstitialAsks = server.Count("/media/ai.png");
+
+    Pass(Manager().autoFreshResourceTypeTimeInterval - 1);
+    EXPECT_TRUE(Manager().promotBannerResourceReadyGames.empty()) << "not before the interval";
+    Pass(1.5);
+    Settle();
+    EXPECT_THAT(Ids(Manager().promotBannerResourceReadyGames), ElementsAre("a", "b"));
+    EXPECT_TRUE(Manager().requireAutoFreshResourceTypes.empty());
+    EXPECT_EQ(server.Count("/media/ai.png"), interstitialAsks) << "no interstitial picture came, so that family waits";
+    TakeError("RequestUnPromotListFail");
+}
+
 TEST_F(PromotionManagerTest, AFailedDownloadRestsBeforeALookupStartsItAgain) {
     server.Script("/media/a.png", "", 404);
     Start();

@@ -238,6 +238,8 @@ public:
     void StartLoadNextResourceDatas(bool reloadFail = false);
     void ClampCacheResourceCount();
     void FreshResourceReadyGameList(bool forceFresh);
+    /// Whether the list holds at least one kind of the array.
+    static bool ContainOneTargetResourceType(const ResourceTypes& targetTypes, const ResourceTypes& array);
     void CheckAutoFreshResourceReadyGameList();
 
     // What a designer sets.
