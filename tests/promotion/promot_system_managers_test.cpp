@@ -298,6 +298,28 @@ TEST_F(PromotionManagerTest, ReadinessStartsTheDownloadsAndHoldsOnceTheyHaveCome
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, WithPromotionOffNoHouseItemIsReadyThoughItsMediaAre) {
+    Manager().promotVideoResourceTypes = {PromotResourceType::Icon};
+    Start();
+    ASSERT_TRUE(Manager().IsPromotBannerReady());
+    ASSERT_TRUE(Manager().IsPromotVideoReady());
+
+    Manager().SetEnablePromot(false);
+    std::shared_ptr<PromotResourceReadyInfo> group;
+    std::vector<PromotResourceType> icons{PromotResourceType::Icon};
+    EXPECT_FALSE(Manager().IsPromotBannerReady());
+    EXPECT_FALSE(Manager().IsPromotInterstitialReady());
+    EXPECT_FALSE(Manager().IsPromotFullScreenInterstitialReady());
+    EXPECT_FALSE(Manager().IsPromotVideoReady());
+    EXPECT_FALSE(Manager().IsPromotResourceReady(group, icons));
+
+    // The more-games list asks the switch itself, and needs one ready game even when it asks for none.
+    EXPECT_TRUE(Manager().IsPromotResourceReady(2, icons));
+    EXPECT_FALSE(Manager().IsPromotResourceReady(3, icons));
+    EXPECT_FALSE(Manager().IsPromotResourceReady(0, {PromotResourceType::ShortVideo}));
+    TakeError("RequestUnPromotListFail");
+}
+
 TEST_F(PromotionManagerTest, NewMediaReachTheReadyListsOfTheirKindsAtTheTimedRefresh) {
     server.Script("/media/ai.png", "", 404);
     server.Script("/media/bi.png", "", 404);
