@@ -361,6 +361,25 @@ TEST_F(PromotionManagerTest, AFailedDownloadRestsBeforeALookupStartsItAgain) {
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, ACardsRetryOfAFailedPictureRunsWhileAHouseWindowPausesTheGame) {
+    server.Script("/media/a.png", "", 404);
+    Start();
+    ASSERT_TRUE(TakeError("Failed Load"));
+    const std::shared_ptr<PromotResourceInfoLoader> icon =
+        Manager().GetResourceLoader(false, Manager().promotGames[0]->GetResource(PromotResourceType::Icon, false));
+    ASSERT_EQ(icon->state, PromotResourceInfoLoaderState::Failed);
+    server.Script("/media/a.png", "bytes of a");
+
+    // The house interstitials and the games list hold the game still while their cards wait for their pictures.
+    Clock::SetTimeScale(0);
+    Manager().StartReLoadFailResourceDatas(icon);
+    Pass(Manager().failReconnectDelay + 0.5);
+    Settle();
+    EXPECT_EQ(icon->state, PromotResourceInfoLoaderState::Success);
+    EXPECT_TRUE(Manager().inRequestingInfoLoaderList.empty()) << "the retry gave its slot back";
+    TakeError("RequestUnPromotListFail");
+}
+
 TEST_F(PromotionManagerTest, NoMoreDownloadsRunThanTheBoundAndTheRestFollowInOrder) {
     server.Script("/game/promote/active/list", fmt::format(R"({{"code":"0000","msg":"ok","inner_games":{}}})",
                                                            Games(server, {"a", "b", "c", "d", "e", "f", "g"})));

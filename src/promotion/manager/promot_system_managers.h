@@ -233,7 +233,7 @@ public:
     std::shared_ptr<PromotResourceInfoLoader> GetResourceLoader(bool forceLoad,
                                                                 const PromotResponseResourceInfo* resourceInfo);
     void StartLoadResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& infoLoader, float delay = 0);
-    /// A card's retry of a failed download, after failReconnectDelay seconds of game time.
+    /// A card's retry of a failed download, after failReconnectDelay seconds of real time.
     void StartReLoadFailResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& infoLoader);
     void StartLoadNextResourceDatas(bool reloadFail = false);
     void ClampCacheResourceCount();

@@ -76,8 +76,10 @@ void PromotSystemManagers::StartReLoadFailResourceDatas(const Loader& infoLoader
 
 Task PromotSystemManagers::LoadResourceDatas(Loader infoLoader, float delay) {
     if (delay > 0) {
+        // Real seconds: the windows whose cards retry their pictures hold the game still, and a wait on game time
+        // would keep its download slot for as long as they show.
         infoLoader->state = State::DelayInRequesting;
-        co_await Seconds(delay);
+        co_await UnscaledSeconds(delay);
     }
 
     infoLoader->state = State::InRequesting;
