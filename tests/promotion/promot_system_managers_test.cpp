@@ -332,9 +332,10 @@ TEST_F(PromotionManagerTest, NewMediaReachTheReadyListsOfTheirKindsAtTheTimedRef
     EXPECT_THAT(Manager().requireAutoFreshResourceTypes, ElementsAre(PromotResourceType::Icon));
     const int interstitialAsks = server.Count("/media/ai.png");
 
-    Pass(Manager().autoFreshResourceTypeTimeInterval - 1);
+    // The countdown runs from the picture's arrival, however long the answers took.
+    Pass(Manager().autoFreshResourceTypeTimeLeft - 0.5);
     EXPECT_TRUE(Manager().promotBannerResourceReadyGames.empty()) << "not before the interval";
-    Pass(1.5);
+    Pass(1);
     Settle();
     EXPECT_THAT(Ids(Manager().promotBannerResourceReadyGames), ElementsAre("a", "b"));
     EXPECT_TRUE(Manager().requireAutoFreshResourceTypes.empty());
