@@ -379,6 +379,15 @@ private:
 
     void CheckSendClickEventToServer();
     void CheckSendDisplayedEventToServer();
+    /// Puts the collected records of one kind in flight, unless a batch of it is in flight already or its next send
+    /// is not due; true when they are to be sent.
+    static bool CheckSendPromotEventsToServer(std::vector<PromotEventBodyPromotIDs>& collecting,
+                                              std::vector<PromotEventBodyPromotIDs>& inSending, float& nextSendTime,
+                                              float spacing);
+    void SendClickEventToServer();
+    void SendDisplayedEventToServer();
+    void SendPromotEventsSuccess(std::vector<PromotEventBodyPromotIDs>& inSending, std::string_view handler,
+                                 const PromotResponseBodyBaseMessage& result);
     void SendPromotEventsFail(std::vector<PromotEventBodyPromotIDs>& collecting,
                               std::vector<PromotEventBodyPromotIDs>& inSending, std::string_view handler,
                               std::string_view failInfo);
