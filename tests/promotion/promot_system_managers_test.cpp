@@ -298,6 +298,51 @@ TEST_F(PromotionManagerTest, ReadinessStartsTheDownloadsAndHoldsOnceTheyHaveCome
     TakeError("RequestUnPromotListFail");
 }
 
+TEST_F(PromotionManagerTest, WithPromotionOffNoHouseItemIsReadyThoughItsMediaAre) {
+    Manager().promotVideoResourceTypes = {PromotResourceType::Icon};
+    Start();
+    ASSERT_TRUE(Manager().IsPromotBannerReady());
+    ASSERT_TRUE(Manager().IsPromotVideoReady());
+
+    Manager().SetEnablePromot(false);
+    std::shared_ptr<PromotResourceReadyInfo> group;
+    std::vector<PromotResourceType> icons{PromotResourceType::Icon};
+    EXPECT_FALSE(Manager().IsPromotBannerReady());
+    EXPECT_FALSE(Manager().IsPromotInterstitialReady());
+    EXPECT_FALSE(Manager().IsPromotFullScreenInterstitialReady());
+    EXPECT_FALSE(Manager().IsPromotVideoReady());
+    EXPECT_FALSE(Manager().IsPromotResourceReady(group, icons));
+
+    // The more-games list asks the switch itself, and needs one ready game even when it asks for none.
+    EXPECT_TRUE(Manager().IsPromotResourceReady(2, icons));
+    EXPECT_FALSE(Manager().IsPromotResourceReady(3, icons));
+    EXPECT_FALSE(Manager().IsPromotResourceReady(0, {PromotResourceType::ShortVideo}));
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, NewMediaReachTheReadyListsOfTheirKindsAtTheTimedRefresh) {
+    server.Script("/media/ai.png", "", 404);
+    server.Script("/media/bi.png", "", 404);
+    // A test of the interstitial family would ask its failed pictures again after a second.
+    Manager().failReconnectDelay = 1;
+    Start();
+    ASSERT_TRUE(TakeError("Failed Load"));
+    // The list's answer tested every family before any media had come.
+    EXPECT_TRUE(Manager().promotBannerResourceReadyGames.empty());
+    EXPECT_THAT(Manager().requireAutoFreshResourceTypes, ElementsAre(PromotResourceType::Icon));
+    const int interstitialAsks = server.Count("/media/ai.png");
+
+    // The countdown runs from the picture's arrival, however long the answers took.
+    Pass(Manager().autoFreshResourceTypeTimeLeft - 0.5);
+    EXPECT_TRUE(Manager().promotBannerResourceReadyGames.empty()) << "not before the interval";
+    Pass(1);
+    Settle();
+    EXPECT_THAT(Ids(Manager().promotBannerResourceReadyGames), ElementsAre("a", "b"));
+    EXPECT_TRUE(Manager().requireAutoFreshResourceTypes.empty());
+    EXPECT_EQ(server.Count("/media/ai.png"), interstitialAsks) << "no interstitial picture came, so that family waits";
+    TakeError("RequestUnPromotListFail");
+}
+
 TEST_F(PromotionManagerTest, AFailedDownloadRestsBeforeALookupStartsItAgain) {
     server.Script("/media/a.png", "", 404);
     Start();
@@ -314,6 +359,25 @@ TEST_F(PromotionManagerTest, AFailedDownloadRestsBeforeALookupStartsItAgain) {
     Settle();
     EXPECT_EQ(server.Count("/media/a.png"), first + 1);
     TakeError("Failed Load");
+    TakeError("RequestUnPromotListFail");
+}
+
+TEST_F(PromotionManagerTest, ACardsRetryOfAFailedPictureRunsWhileAHouseWindowPausesTheGame) {
+    server.Script("/media/a.png", "", 404);
+    Start();
+    ASSERT_TRUE(TakeError("Failed Load"));
+    const std::shared_ptr<PromotResourceInfoLoader> icon =
+        Manager().GetResourceLoader(false, Manager().promotGames[0]->GetResource(PromotResourceType::Icon, false));
+    ASSERT_EQ(icon->state, PromotResourceInfoLoaderState::Failed);
+    server.Script("/media/a.png", "bytes of a");
+
+    // The house interstitials and the games list hold the game still while their cards wait for their pictures.
+    Clock::SetTimeScale(0);
+    Manager().StartReLoadFailResourceDatas(icon);
+    Pass(Manager().failReconnectDelay + 0.5);
+    Settle();
+    EXPECT_EQ(icon->state, PromotResourceInfoLoaderState::Success);
+    EXPECT_TRUE(Manager().inRequestingInfoLoaderList.empty()) << "the retry gave its slot back";
     TakeError("RequestUnPromotListFail");
 }
 

@@ -16,9 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The cache's two folders, which belong to the run.
 struct Folders {
-    std::string cachesDir;
-    std::string selfCacheDir;
+    /// The chosen folder; empty until chosen.
+    std::string _CachesDir;
+    /// The game's own cache folder.
+    std::string _SelfCacheDir;
     bool missingFolderReported = false;
 };
 
@@ -81,24 +84,24 @@ struct PromotCache::CachedFile {
 };
 
 std::string PromotCache::CachesDir() {
-    if (folders->cachesDir.empty())
+    if (folders->_CachesDir.empty())
         ChooseCachesDir();
-    return folders->cachesDir;
+    return folders->_CachesDir;
 }
 
 void PromotCache::CachesDir(std::string_view value) {
-    PromotDebug::LogError(fmt::format("PromotCache.CachesDir, change from({}) \n to ({})", folders->cachesDir, value));
-    folders->cachesDir = value;
+    PromotDebug::LogError(fmt::format("PromotCache.CachesDir, change from({}) \n to ({})", folders->_CachesDir, value));
+    folders->_CachesDir = value;
 }
 
 std::string PromotCache::SelfCacheDir() {
-    return CachesDir().empty() ? "" : folders->selfCacheDir;
+    return CachesDir().empty() ? "" : folders->_SelfCacheDir;
 }
 
 void PromotCache::SelfCacheDir(std::string_view value) {
     PromotDebug::LogWarning(
-        fmt::format("PromotCache.SelfCacheDir. change from({}) \n to ({})", folders->selfCacheDir, value));
-    folders->selfCacheDir = value;
+        fmt::format("PromotCache.SelfCacheDir. change from({}) \n to ({})", folders->_SelfCacheDir, value));
+    folders->_SelfCacheDir = value;
 }
 
 void PromotCache::ChooseCachesDir() {
@@ -111,9 +114,9 @@ void PromotCache::ChooseCachesDir() {
 
     // The desktop is neither a phone nor the editor: its first choice is the game's own cache folder itself.
     SelfCacheDir(WithSlash(own.string()));
-    const std::string& self = folders->selfCacheDir;
-    folders->cachesDir = CheckCacheDirAvaille({self, self + std::string(cacheFolderName), self});
-    PromotDebug::LogWarning("PromotCache.CachesDir:" + folders->cachesDir);
+    const std::string& self = folders->_SelfCacheDir;
+    folders->_CachesDir = CheckCacheDirAvaille({self, self + std::string(cacheFolderName), self});
+    PromotDebug::LogWarning("PromotCache.CachesDir:" + folders->_CachesDir);
 }
 
 std::string PromotCache::CheckCacheDirAvaille(const std::vector<std::string>& candidates) {

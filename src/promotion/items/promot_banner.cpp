@@ -1,8 +1,8 @@
 #include "promotion/items/promot_banner.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "promotion/manager/promot_system_managers.h"
+#include "promotion/orientation/promot_orientation_manager.h"
 #include "promotion/protocol/promot_debug.h"
 
 #include <fmt/format.h>
@@ -48,9 +48,8 @@ PromotItem::Game PromotBanner::GetPromotInfo(const Game& cullItem) {
 }
 
 const std::vector<PromotBanner::PromotBannerSizePreset>& PromotBanner::bannerSizePreset() const {
-    // The desktop's window is never turned: its shape is its orientation.
-    const Vec2 screen = Input::ScreenSize();
-    return screen.x >= screen.y ? bannerSizeLandscapePreset : bannerSizePortraitPreset;
+    return PromotOrientationManager::screenDirection() == ScreenOrientation::LandscapeLeft ? bannerSizeLandscapePreset
+                                                                                           : bannerSizePortraitPreset;
 }
 
 void PromotBanner::OnEnable() {

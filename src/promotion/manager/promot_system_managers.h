@@ -233,11 +233,13 @@ public:
     std::shared_ptr<PromotResourceInfoLoader> GetResourceLoader(bool forceLoad,
                                                                 const PromotResponseResourceInfo* resourceInfo);
     void StartLoadResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& infoLoader, float delay = 0);
-    /// A card's retry of a failed download, after failReconnectDelay seconds of game time.
+    /// A card's retry of a failed download, after failReconnectDelay seconds of real time.
     void StartReLoadFailResourceDatas(const std::shared_ptr<PromotResourceInfoLoader>& infoLoader);
     void StartLoadNextResourceDatas(bool reloadFail = false);
     void ClampCacheResourceCount();
     void FreshResourceReadyGameList(bool forceFresh);
+    /// Whether the list holds at least one kind of the array.
+    static bool ContainOneTargetResourceType(const ResourceTypes& targetTypes, const ResourceTypes& array);
     void CheckAutoFreshResourceReadyGameList();
 
     // What a designer sets.
@@ -377,6 +379,15 @@ private:
 
     void CheckSendClickEventToServer();
     void CheckSendDisplayedEventToServer();
+    /// Puts the collected records of one kind in flight, unless a batch of it is in flight already or its next send
+    /// is not due; true when they are to be sent.
+    static bool CheckSendPromotEventsToServer(std::vector<PromotEventBodyPromotIDs>& collecting,
+                                              std::vector<PromotEventBodyPromotIDs>& inSending, float& nextSendTime,
+                                              float spacing);
+    void SendClickEventToServer();
+    void SendDisplayedEventToServer();
+    void SendPromotEventsSuccess(std::vector<PromotEventBodyPromotIDs>& inSending, std::string_view handler,
+                                 const PromotResponseBodyBaseMessage& result);
     void SendPromotEventsFail(std::vector<PromotEventBodyPromotIDs>& collecting,
                               std::vector<PromotEventBodyPromotIDs>& inSending, std::string_view handler,
                               std::string_view failInfo);

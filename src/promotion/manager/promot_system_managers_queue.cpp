@@ -76,8 +76,10 @@ void PromotSystemManagers::StartReLoadFailResourceDatas(const Loader& infoLoader
 
 Task PromotSystemManagers::LoadResourceDatas(Loader infoLoader, float delay) {
     if (delay > 0) {
+        // Real seconds: the windows whose cards retry their pictures hold the game still, and a wait on game time
+        // would keep its download slot for as long as they show.
         infoLoader->state = State::DelayInRequesting;
-        co_await Seconds(delay);
+        co_await UnscaledSeconds(delay);
     }
 
     infoLoader->state = State::InRequesting;
@@ -196,11 +198,15 @@ void PromotSystemManagers::ClampCacheResourceCount() {
     PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
 }
 
+bool PromotSystemManagers::ContainOneTargetResourceType(const ResourceTypes& targetTypes, const ResourceTypes& array) {
+    return std::ranges::any_of(array,
+                               [&](PromotResourceType kind) { return std::ranges::count(targetTypes, kind) > 0; });
+}
+
 void PromotSystemManagers::FreshResourceReadyGameList(bool forceFresh) {
+    // Without force, only the families that show a kind of media that has arrived since the last refresh.
     const auto due = [&](const ResourceTypes& kinds) {
-        return forceFresh || std::ranges::any_of(kinds, [&](PromotResourceType kind) {
-                   return std::ranges::count(requireAutoFreshResourceTypes, kind) > 0;
-               });
+        return forceFresh || ContainOneTargetResourceType(requireAutoFreshResourceTypes, kinds);
     };
     if (due(promotBannerResourceTypes))
         IsPromotBannerReady();

@@ -59,17 +59,32 @@ void PromotSystemManagers::AddDisplayedEvent(PromotDetailFillItem* item, bool ch
 }
 
 void PromotSystemManagers::CheckSendClickEventToServer() {
-    if (currentClickEventIds.empty() || !inSendingClickEventIds.empty() || nextSendClickEventTime > NowTime())
-        return;
+    if (CheckSendPromotEventsToServer(currentClickEventIds, inSendingClickEventIds, nextSendClickEventTime,
+                                      minSendEventOffsetTime))
+        SendClickEventToServer();
+}
 
-    nextSendClickEventTime = NowTime() + minSendEventOffsetTime;
-    inSendingClickEventIds = std::exchange(currentClickEventIds, {});
+void PromotSystemManagers::CheckSendDisplayedEventToServer() {
+    if (CheckSendPromotEventsToServer(currentDisplayedEventIds, inSendingDisplayedEventIds, nextSendDisplayEventTime,
+                                      minSendEventOffsetTime))
+        SendDisplayedEventToServer();
+}
+
+bool PromotSystemManagers::CheckSendPromotEventsToServer(Records& collecting, Records& inSending, float& nextSendTime,
+                                                         float spacing) {
+    if (collecting.empty() || !inSending.empty() || nextSendTime > NowTime())
+        return false;
+    nextSendTime = NowTime() + spacing;
+    inSending = std::exchange(collecting, {});
+    return true;
+}
+
+void PromotSystemManagers::SendClickEventToServer() {
     const Ref self(this);
     Send(ServerConnector::SendClickEvenst(
         inSendingClickEventIds,
         [self](auto result) {
-            self->inSendingClickEventIds.clear();
-            PromotDebug::Log("SendClickEventSuccess:" + result->ToString(), *self);
+            self->SendPromotEventsSuccess(self->inSendingClickEventIds, "SendClickEventSuccess", *result);
         },
         [self](const std::string& failInfo) {
             self->SendPromotEventsFail(self->currentClickEventIds, self->inSendingClickEventIds, "SendClickEventFail",
@@ -77,23 +92,23 @@ void PromotSystemManagers::CheckSendClickEventToServer() {
         }));
 }
 
-void PromotSystemManagers::CheckSendDisplayedEventToServer() {
-    if (currentDisplayedEventIds.empty() || !inSendingDisplayedEventIds.empty() || nextSendDisplayEventTime > NowTime())
-        return;
-
-    nextSendDisplayEventTime = NowTime() + minSendEventOffsetTime;
-    inSendingDisplayedEventIds = std::exchange(currentDisplayedEventIds, {});
+void PromotSystemManagers::SendDisplayedEventToServer() {
     const Ref self(this);
     Send(ServerConnector::SendDisplayedEvenst(
         inSendingDisplayedEventIds,
         [self](auto result) {
-            self->inSendingDisplayedEventIds.clear();
-            PromotDebug::Log("SendDisplayedEventSuccess:" + result->ToString(), *self);
+            self->SendPromotEventsSuccess(self->inSendingDisplayedEventIds, "SendDisplayedEventSuccess", *result);
         },
         [self](const std::string& failInfo) {
             self->SendPromotEventsFail(self->currentDisplayedEventIds, self->inSendingDisplayedEventIds,
                                        "SendDisplayedEventFail", failInfo);
         }));
+}
+
+void PromotSystemManagers::SendPromotEventsSuccess(Records& inSending, std::string_view handler,
+                                                   const PromotResponseBodyBaseMessage& result) {
+    inSending.clear();
+    PromotDebug::Log(fmt::format("{}:{}", handler, result.ToString()), *this);
 }
 
 void PromotSystemManagers::SendPromotEventsFail(Records& collecting, Records& inSending, std::string_view handler,

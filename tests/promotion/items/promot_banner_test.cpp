@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "platform/os/desktop_os.h"
 #include "promotion/items/promot_item_kinds.h"
 #include "support/engine_test.h"
 
@@ -95,6 +96,18 @@ TEST_F(BannerLayoutTest, AnOrientationWithoutThePresetKeepsTheLayout) {
     banner->FreshLayout();
     EXPECT_TRUE(Near(card->Size(), Vec2(800, 56)));
     EXPECT_TRUE(Near(card->Position(), Vec2(0, -28)));
+}
+
+TEST_F(BannerLayoutTest, TakesThePresetsOfTheWayTheScreenIsTurned) {
+    // A phone's screen can be turned apart from the shape that the game last measured.
+    platform::DesktopOs::Get().fixedScreenOrientation = platform::ScreenOrientation::Portrait;
+    banner->SetToTargetLayout(PromotBannerType::Banner, PromotBannerPosition::Top);
+    EXPECT_TRUE(Near(card->Size(), Vec2(720, 56)));
+
+    Input::SetScreenSize({720, 1280});
+    platform::DesktopOs::Get().fixedScreenOrientation = platform::ScreenOrientation::LandscapeRight;
+    banner->FreshLayout();
+    EXPECT_TRUE(Near(card->Size(), Vec2(480, 50)));
 }
 
 TEST_F(BannerLayoutTest, WithoutACanvasScalerTheLayoutStays) {
