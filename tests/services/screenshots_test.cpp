@@ -10,7 +10,6 @@
 #include "support/engine_test.h"
 
 #include <csignal>
-#include <fstream>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,9 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<platform::PictureHeader> HeaderOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return platform::ReadPictureHeader(bytes);
+    return platform::ReadPictureHeader(BytesOf(ReadFile(file)));
 }
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
