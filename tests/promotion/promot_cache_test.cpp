@@ -3,6 +3,7 @@
 #include "platform/os/desktop_os.h"
 #include "support/engine_test.h"
 
+#include <fstream>
 #include <set>
 
 using namespace PromotSystem;
@@ -23,6 +24,11 @@ public:
         return found;
     }
 
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     /// A file in the cache folder, last written so many hours ago.
     fs::path Put(const std::string& name, double hoursAgo = 0) const {
         const fs::path path = folder.Write(fs::path("cache") / name, name);
@@ -32,6 +38,10 @@ public:
 
     const fs::path cache = folder.path / "cache";
 };
+
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 TEST_F(MediaCache, LivesInTheGamesOwnCacheFolder) {
     EXPECT_EQ(PromotCache::CachesDir(), cache.string() + "/");
@@ -76,34 +86,34 @@ TEST_F(MediaCache, NeverWritesANameThatCouldLeaveItsFolder) {
     const std::set<std::string> before = Tree();
 
     for (const std::string name : {"0_/../../escape.png", "../escape.png", "0_/../escape.png", ".."}) {
-        EXPECT_EQ(PromotCache::SaveFileToCachesDir(name, BytesOf("x"), true), "") << name;
+        EXPECT_EQ(PromotCache::SaveFileToCachesDir(name, Bytes("x"), true), "") << name;
         EXPECT_FALSE(PromotCache::CheckCachesDirFileExit(name)) << name;
     }
     EXPECT_EQ(Tree(), before);
 }
 
 TEST_F(MediaCache, SavesThroughAPartFileAndKeepsWhatIsThere) {
-    const std::string path = PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("first"), false);
+    const std::string path = PromotCache::SaveFileToCachesDir("1_77.png", Bytes("first"), false);
     EXPECT_EQ(path, (cache / "1_77.png").string());
-    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_EQ(Read(path), "first");
 
-    EXPECT_EQ(PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("second"), false), path);
-    EXPECT_EQ(ReadFile(path), "first");
-    EXPECT_EQ(PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("third"), true), path);
-    EXPECT_EQ(ReadFile(path), "third");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("1_77.png", Bytes("second"), false), path);
+    EXPECT_EQ(Read(path), "first");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("1_77.png", Bytes("third"), true), path);
+    EXPECT_EQ(Read(path), "third");
     EXPECT_FALSE(fs::exists(path + ".part"));
 }
 
 TEST_F(MediaCache, ReplacesAPartFileLeftByAnEarlierRun) {
     Put("1_77.png.part");
-    const std::string path = PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("whole"), false);
-    EXPECT_EQ(ReadFile(path), "whole");
+    const std::string path = PromotCache::SaveFileToCachesDir("1_77.png", Bytes("whole"), false);
+    EXPECT_EQ(Read(path), "whole");
     EXPECT_FALSE(fs::exists(path + ".part"));
 }
 
 TEST_F(MediaCache, LeavesNoFileWhenSavingFails) {
     folder.Write("cache/1_77.png.part/held", "");
-    EXPECT_EQ(PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("bytes"), false), "");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("1_77.png", Bytes("bytes"), false), "");
     EXPECT_TRUE(TakeError("SaveFileToCachesDir WriteAllBytes :" + (cache / "1_77.png").string() + "-> bytes:5"));
     EXPECT_FALSE(fs::exists(cache / "1_77.png"));
     EXPECT_TRUE(fs::exists(cache / "1_77.png.part/held"));
@@ -121,9 +131,9 @@ TEST_F(MediaCache, FindsOnlyRegularFiles) {
         EXPECT_FALSE(found) << name;
     }
 
-    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_link.png", BytesOf("x"), true), "");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_link.png", Bytes("x"), true), "");
     EXPECT_TRUE(TakeError("not a file"));
-    EXPECT_EQ(ReadFile(folder.path / "outside.png"), "secret");
+    EXPECT_EQ(Read(folder.path / "outside.png"), "secret");
 }
 
 TEST_F(MediaCache, DeletesOneBadFileByItsName) {
@@ -141,7 +151,7 @@ TEST_F(MediaCache, FallsBackToTheLastFolderWhenNoneCanBeMade) {
 
     EXPECT_EQ(PromotCache::CachesDir(), (folder.path / "blocker/cache/").string());
     EXPECT_TRUE(TakeError("CreateDirectory Access Denied!"));
-    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_5.png", BytesOf("x"), false), "");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_5.png", Bytes("x"), false), "");
     TakeError("SaveFileToCachesDir");
 }
 
@@ -157,7 +167,7 @@ TEST_F(MediaCache, WithoutACacheFolderKeepsNothing) {
     platform::DesktopOs::Get().cacheFolder.clear();
     EXPECT_EQ(PromotCache::CachesDir(), "");
     EXPECT_EQ(PromotCache::SelfCacheDir(), "");
-    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_5.png", BytesOf("x"), false), "");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_5.png", Bytes("x"), false), "");
     PromotCache::ClaimCachesDirFiles(1, 1);
     EXPECT_EQ(Logged("no cache folder"), 1);
 }

@@ -8,12 +8,17 @@
 #include "support/web_server.h"
 
 #include <atomic>
+#include <fstream>
 
 using namespace PromotSystem;
 using State = PromotResourceInfoLoaderState;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 PromotResponseResourceInfo Record(std::string id, std::string name, std::string md5 = "",
                                   PromotResourceType kind = PromotResourceType::InterstitialHouseAd) {
@@ -31,13 +36,18 @@ class MediaLoader : public EngineTest {
 public:
     MediaLoader() { platform::DesktopOs::Get().cacheFolder = cache; }
 
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     /// A PNG file's bytes, of a picture of that size.
     std::vector<uint8_t> Png(engine::Pixels size) const {
         engine::Image image{size, std::vector<engine::PackedColor>(size.x * size.y, {10, 20, 30, 128})};
         const fs::path file = folder.path / "picture.png";
         image.WritePng(file);
-        const std::string text = ReadFile(file);
-        return BytesOf(text);
+        const std::string text = Read(file);
+        return Bytes(text);
     }
 
     /// Runs a download as the queue does, giving the bytes that each request reads.
@@ -59,7 +69,7 @@ public:
 };
 
 TEST_F(MediaLoader, KeepsBytesThatMatchTheirDigest) {
-    const std::vector<uint8_t> bytes = BytesOf("picture");
+    const std::vector<uint8_t> bytes = Bytes("picture");
     const std::string md5 = platform::Md5Hex(bytes);
     std::string upper = md5;
     std::ranges::transform(upper, upper.begin(), ::toupper);
@@ -108,7 +118,7 @@ TEST_F(MediaLoader, NamesItsCachedFileByKindAndId) {
         record.resource_id = row.id;
         record.name = row.name;
         PromotResourceInfoLoader loader(record);
-        loader.SetData(BytesOf("media"));
+        loader.SetData(Bytes("media"));
 
         EXPECT_EQ(loader.state, State::Success) << row.file;
         EXPECT_EQ(loader.GetFilePath(), row.file.empty() ? "" : (cache / row.file).string()) << row.file;
@@ -127,7 +137,7 @@ TEST_F(MediaLoader, FailsOnNoBytes) {
 }
 
 TEST_F(MediaLoader, ReadsTheCachedFileBeforeTheNetwork) {
-    PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("cached"), false);
+    PromotCache::SaveFileToCachesDir("1_77.png", Bytes("cached"), false);
     PromotResourceInfoLoader loader(Record("77", "a.png"));
 
     const std::optional<platform::HttpRequest> request = loader.GetDownloadRequest();
@@ -169,29 +179,29 @@ TEST_F(MediaLoader, FetchesOnlyWebAddressesFromTheServer) {
 }
 
 TEST_F(MediaLoader, FetchesAgainACachedFileThatFailsItsDigest) {
-    const std::vector<uint8_t> fresh = BytesOf("fresh");
-    PromotCache::SaveFileToCachesDir("1_77.png", BytesOf("broken"), false);
+    const std::vector<uint8_t> fresh = Bytes("fresh");
+    PromotCache::SaveFileToCachesDir("1_77.png", Bytes("broken"), false);
     PromotResourceInfoLoader loader(Record("77", "a.png", platform::Md5Hex(fresh)));
 
     std::vector<std::string> asked;
     Download(loader, [&](std::string address) {
         asked.push_back(address);
-        return address.starts_with("file:") ? BytesOf(ReadFile(cache / "1_77.png")) : fresh;
+        return address.starts_with("file:") ? Bytes(Read(cache / "1_77.png")) : fresh;
     });
 
     EXPECT_EQ(asked,
               (std::vector<std::string>{platform::FileAddress(cache / "1_77.png"), "https://media.example.org/a.png"}));
     EXPECT_EQ(loader.state, State::Success);
-    EXPECT_EQ(ReadFile(cache / "1_77.png"), "fresh");
+    EXPECT_EQ(Read(cache / "1_77.png"), "fresh");
     EXPECT_TRUE(TakeError("Error Data File MD5"));
     EXPECT_TRUE(TakeError("FileMD5:"));
 }
 
 TEST_F(MediaLoader, KeepsAFileWhoseDownloadFailsItsDigest) {
     folder.Write("cache/1_78.png", "other");
-    PromotResourceInfoLoader loader(Record("77", "a.png", platform::Md5Hex(BytesOf("good"))));
+    PromotResourceInfoLoader loader(Record("77", "a.png", platform::Md5Hex(Bytes("good"))));
     loader.GetDownloadRequest();
-    loader.SetData(BytesOf("bad"));
+    loader.SetData(Bytes("bad"));
     EXPECT_FALSE(loader.DroppedCachedFile());
     EXPECT_FALSE(fs::exists(cache / "1_77.png"));
     EXPECT_TRUE(fs::exists(cache / "1_78.png"));
@@ -231,7 +241,7 @@ TEST_F(MediaLoader, MakesAPictureOnceItsBytesAreIn) {
 TEST_F(MediaLoader, DropsACachedPictureThatCannotBeDecoded) {
     folder.Write("cache/1_77.png", "no picture");
     PromotResourceInfoLoader loader(Record("77", "a.png"));
-    Download(loader, [&](std::string) { return BytesOf(ReadFile(cache / "1_77.png")); });
+    Download(loader, [&](std::string) { return Bytes(Read(cache / "1_77.png")); });
     ASSERT_EQ(loader.state, State::Success);
 
     EXPECT_EQ(loader.GetSprite(), nullptr);
@@ -242,7 +252,7 @@ TEST_F(MediaLoader, DropsACachedPictureThatCannotBeDecoded) {
 
 TEST_F(MediaLoader, GivesAVideoItsCachedFile) {
     PromotResourceInfoLoader loader(Record("9", "v.mp4", "", PromotResourceType::ShortVideo));
-    loader.SetData(BytesOf("video"));
+    loader.SetData(Bytes("video"));
     EXPECT_EQ(loader.GetFilePath(), (cache / "4_9.mp4").string());
 }
 
@@ -326,7 +336,7 @@ TEST_F(MediaDownload, ReadsTheCachedCopyInALaterRun) {
     Download(first);
     EXPECT_EQ(first.state, State::Success);
     EXPECT_FALSE(first.ReadsCachedFile());
-    EXPECT_EQ(ReadFile(folder.path / "my cache #1/1_77.png"), "picture");
+    EXPECT_EQ(Read(folder.path / "my cache #1/1_77.png"), "picture");
 
     PromotResourceInfoLoader later(Served("/media/a.png"));
     Download(later);

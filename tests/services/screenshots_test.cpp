@@ -10,6 +10,7 @@
 #include "support/engine_test.h"
 
 #include <csignal>
+#include <fstream>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,7 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<platform::PictureHeader> HeaderOf(const fs::path& file) {
-    return platform::ReadPictureHeader(BytesOf(ReadFile(file)));
+    std::ifstream stream(file, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return platform::ReadPictureHeader(bytes);
 }
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
