@@ -8,7 +8,6 @@
 #include "frontend/rewards/shop.h"
 #include "frontend/unlocking/cash_payment.h"
 #include "services/analytics/analytics_event.h"
-#include "services/hub/sdk_manager.h"
 
 using namespace engine;
 using ExtensityMethodLibrary::ExtensityMethod;
@@ -102,10 +101,7 @@ void UnlockTypePanel::UnLockByWatchAd() {
         return;
 
     ReportClick(watchAdClickAnalyticsAction);
-    if (SDKManager::Instance()->IsRewardAdReady())
-        SDKManager::Instance()->WatchRewardAd(this);
-    else
-        NoADAvailable::ShowTip();
+    NoADAvailable::WatchOrShowTip(this);
 }
 
 void UnlockTypePanel::UnLockByOnGift() {
