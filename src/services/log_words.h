@@ -17,8 +17,8 @@ inline std::string GameTimeText() {
     return engine::ToText(static_cast<float>(engine::Clock::ScaledTime()));
 }
 
-/// A callback that the log can name. It may be empty.
-struct NamedCallback {
+/// A callback with the name that the log gives it. It may be empty.
+struct LoggedCallback {
     std::string_view name = "Null";
     std::function<void()> call;
 };
