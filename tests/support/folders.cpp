@@ -13,6 +13,15 @@ fs::path BakedFolder() {
     return BAKED_DIR;
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::vector<uint8_t> BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
 TemporaryFolder::TemporaryFolder() : path(mkdtemp((fs::temp_directory_path() / "kerbside-XXXXXX").string().data())) {}
 
 TemporaryFolder::~TemporaryFolder() {

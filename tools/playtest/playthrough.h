@@ -9,6 +9,7 @@
 
 namespace playtest {
 
+/// How the scripted player sets up the game, as its command line gives it.
 struct Options {
     /// Empty for a temporary folder.
     std::filesystem::path data;

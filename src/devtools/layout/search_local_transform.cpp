@@ -6,18 +6,6 @@
 using namespace engine;
 using ExtensityMethodLibrary::ExtensityMethod;
 
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view old, std::string_view replacement) {
-    if (old.empty())
-        return text;
-    for (size_t at = text.find(old); at != text.npos; at = text.find(old, at + replacement.size()))
-        text.replace(at, old.size(), replacement);
-    return text;
-}
-
-} // namespace
-
 void SearchLocalTransform::FreshPathList() {
     childPathList.clear();
     for (const Ref<Transform>& target : targetList)

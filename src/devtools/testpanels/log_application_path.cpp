@@ -29,7 +29,7 @@ void LogApplicationPath::OnFrame() {
         return;
     try {
         timeText->SetText(fmt::format(fmt::runtime(timeFormat), RealTimeText()));
-    } catch (const fmt::format_error& problem) {
+    } catch (const fmt::format_error&) {
         timeText->SetText(RealTimeText());
     }
 }

@@ -38,10 +38,6 @@ constexpr std::string_view playlist = "InGame";
 constexpr std::string_view radioKey = "A";
 constexpr std::string_view hasRiddenFreeKey = "FristTimeFreeModeEnterGame";
 
-UserDataRecord& User() {
-    return *Main::Sington()->GetUserData();
-}
-
 } // namespace
 
 void CarParkGameRule::OnCreate() {
@@ -62,7 +58,7 @@ void CarParkGameRule::BlackPanelChangeOver() {
 }
 
 void CarParkGameRule::OnFirstFrame() {
-    level = User().nowlevel;
+    level = Main::User().nowlevel;
     NotificationCenter::DefaultCenter().AddObserver(this, "MissionComplete");
 
     MakeBus();
@@ -76,7 +72,7 @@ void CarParkGameRule::OnFirstFrame() {
 }
 
 void CarParkGameRule::MakeBus() {
-    userCar = Instantiate<VehicleController>("Bus/" + User().nowcar.Get());
+    userCar = Instantiate<VehicleController>("Bus/" + Main::User().nowcar.Get());
     if (userCar)
         return;
     if (const std::vector<std::string> buses = GameDataExtensions::GetKeysList<CarRecord>(); !buses.empty())
@@ -103,7 +99,7 @@ void CarParkGameRule::BeginFreeRide() {
 
 const std::shared_ptr<LevelDataRecord>& CarParkGameRule::nowLevelData() const {
     if (GameDataExtensions::IsNullOrEmpty(levelData))
-        levelData = Main::Sington()->GetNowLevelData(User().nowlevel);
+        levelData = Main::Sington()->GetNowLevelData(Main::User().nowlevel);
     return levelData;
 }
 
@@ -252,6 +248,6 @@ void CarParkGameRule::OnNextLevel() {
 
     const bool isLast = Main::Sington()->IsLastLevel();
     if (!isLast)
-        User().nowlevel += 1;
+        Main::User().nowlevel += 1;
     Loading::LoadScene(isLast ? "Cover" : "Garage", "Loading");
 }

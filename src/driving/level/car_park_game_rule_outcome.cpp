@@ -157,7 +157,7 @@ void CarParkGameRule::Pay(int stars) {
                        Formula("x", Truncate(time), record.exmoney), passengerBonus);
     uiCtrl->SetGoodInfo(passengerBonus, Formula("X", delivered, farePerPassenger));
 
-    UserDataRecord& user = *Main::Sington()->GetUserData();
+    UserDataRecord& user = Main::User();
     user.money += starBonus + timeBonus + passengerBonus;
 }
 

@@ -50,7 +50,7 @@ void CarNeedDetect::OnFirstFrame() {
 }
 
 void CarNeedDetect::Check() {
-    const std::string busKey = Main::Sington()->GetUserData()->nowcar;
+    const std::string busKey = Main::User().nowcar;
     const auto bus = GameDataExtensions::Fetch<CarRecord>(busKey);
 
     if ((!needCar || busKey == CarName) &&

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// How much a line of the log matters.
 enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;

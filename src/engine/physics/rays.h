@@ -10,6 +10,7 @@ namespace engine {
 
 constexpr float endless = std::numeric_limits<float>::infinity();
 
+/// Where a ray met a collider; `distance` in metres from the ray's origin.
 struct RayHit {
     Collider* collider = nullptr;
     Vec3 point{0};

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// Whether a loaded scene takes the place of the running one or joins it.
 enum class LoadMode { Replace, Add };
 
 /// A scene on its way in, over several frames.

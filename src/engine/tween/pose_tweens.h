@@ -12,6 +12,7 @@ class Transform;
 enum class TurnKind { Shortest, Full, AddInWorld, AddLocally };
 BOOST_DESCRIBE_ENUM(TurnKind, Shortest, Full, AddInWorld, AddLocally)
 
+/// How a shake tween jolts a transform's local position about where it rests.
 struct Shake {
     float strength = 1; // metres, at first
     int jolts = 10;     // a second

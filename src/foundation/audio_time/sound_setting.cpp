@@ -4,6 +4,7 @@
 #include "engine/audio/volumes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
+#include "foundation/audio_time/clock_texts.h"
 #include "foundation/audio_time/time_manager.h"
 
 using namespace engine;
@@ -261,5 +262,5 @@ void SoundSetting::ShowOn(Ref<Toggle> toggle, std::string_view kind, bool isOn) 
 
 void SoundSetting::Trace(std::string_view step) const {
     if (debugLog)
-        LogError("{} -> {} {}", Object().name, step, ToText(static_cast<float>(Clock::RealTime())));
+        LogError("{} -> {} {}", Object().name, step, RealTimeText());
 }

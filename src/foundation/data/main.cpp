@@ -15,7 +15,7 @@ std::string Main::GetLevelDataKey(int level) {
 }
 
 void Main::EarnMoney(int count, bool /*playSound*/) {
-    Sington()->GetUserData()->money += count;
+    User().money += count;
     Sounds::Play("Buy");
 }
 
@@ -23,6 +23,10 @@ const std::shared_ptr<UserDataRecord>& Main::GetUserData() {
     if (GameDataExtensions::IsNullOrEmpty(userData))
         userData = GameDataExtensions::Fetch<UserDataRecord>("UserData");
     return userData;
+}
+
+UserDataRecord& Main::User() {
+    return *Sington()->GetUserData();
 }
 
 std::shared_ptr<LevelDataRecord> Main::GetNowLevelData(int level) {

@@ -14,6 +14,8 @@ public:
 
     /// One object for the whole run.
     const std::shared_ptr<UserDataRecord>& GetUserData();
+    /// The player's record, through the run's one Main.
+    static UserDataRecord& User();
     /// A new object at each call; the empty record for a level that does not exist.
     std::shared_ptr<LevelDataRecord> GetNowLevelData(int level);
     std::shared_ptr<LevelDataRecord> GetNextLevelData();

@@ -77,7 +77,7 @@ void ModeInfo::GameStartSet() {
 }
 
 bool ModeInfo::UnlockFreeMode() {
-    if (Main::Sington()->GetUserData()->unlockStarsNumber <= 0)
+    if (Main::User().unlockStarsNumber <= 0)
         SetIsFreeModeIsUnLock(true);
     return IsFreeModeIsUnLock();
 }

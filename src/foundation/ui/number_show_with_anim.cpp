@@ -68,7 +68,7 @@ void NumberShowWithAnim::OnDisable() {
 
 Task moneyShow::DoUpdate() {
     while (true) {
-        FreashCoins(Main::Sington()->GetUserData()->money);
+        FreashCoins(Main::User().money);
         for (float waited = 0; waited < pollSeconds; waited += UiFrameTime())
             co_await NextFrame();
     }

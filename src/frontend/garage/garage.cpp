@@ -74,8 +74,7 @@ void Garage::LoadBuses() {
     for (const auto& bus : cars)
         carShows.push_back(Instantiate("ShowBus/" + bus->toshow.Get(), {.parent = &busSpace->Object()}));
 
-    if (const int chosen = GameDataExtensions::GetElementIndex(cars, Main::Sington()->GetUserData()->nowcar.Get());
-        chosen >= 0)
+    if (const int chosen = GameDataExtensions::GetElementIndex(cars, Main::User().nowcar.Get()); chosen >= 0)
         nowCar = chosen;
 }
 
@@ -208,7 +207,7 @@ void Garage::Play() {
 void Garage::DelayPlay() {
     if (!GetNowCar().isunlcok)
         return;
-    Main::Sington()->GetUserData()->nowcar = GetNowCar().Key();
+    Main::User().nowcar = GetNowCar().Key();
     WidgetPushData{.id = WidgetName::ModesSelectPanel, .lastActive = true}.Push();
 }
 

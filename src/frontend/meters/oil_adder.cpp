@@ -18,10 +18,6 @@ constexpr float unitsAStep = 0.033f;
 constexpr float secondsBeforeStop = 0.1f;
 constexpr float secondsWithoutControl = 20;
 
-UserDataRecord& User() {
-    return *Main::Sington()->GetUserData();
-}
-
 void HoldStill(VehicleController& bus) {
     bus.canControl = false;
     CallAfter(&bus, secondsWithoutControl, [&bus] { bus.canControl = true; }).Unscaled();
@@ -43,12 +39,12 @@ void OilAdder::SetTime(Label& text, float seconds) {
 }
 
 float OilAdder::OilPesent() const {
-    const float amount = User().gameOil, full = User().MaxOil;
+    const float amount = Main::User().gameOil, full = Main::User().MaxOil;
     return full == 100 ? amount : amount / full * 100;
 }
 
 bool OilAdder::OilIsFull() const {
-    return User().gameOil.Get() >= User().MaxOil.Get();
+    return Main::User().gameOil.Get() >= Main::User().MaxOil.Get();
 }
 
 bool OilAdder::CanAddOil() const {
@@ -62,17 +58,17 @@ void OilAdder::AddPlayerLife(float amount) {
 
 void OilAdder::WatchADsdPlayerLife(float amount) {
     if (!OilIsFull())
-        User().gameOil = std::min<float>(User().gameOil + amount, User().MaxOil);
+        Main::User().gameOil = std::min<float>(Main::User().gameOil + amount, Main::User().MaxOil);
 }
 
 void OilAdder::DecreasePLayerLife(float amount) {
-    if (User().gameOil > 0) {
-        User().gameOil -= amount;
+    if (Main::User().gameOil > 0) {
+        Main::User().gameOil -= amount;
         postOnBuyOil = true;
         return;
     }
 
-    User().gameOil = 0;
+    Main::User().gameOil = 0;
     if (std::exchange(postOnBuyOil, false))
         InvokeAfter(secondsBeforeStop, &OilAdder::DelayPost);
 }
@@ -101,7 +97,7 @@ void OilAdder::OnCreate() {
 }
 
 void OilAdder::OnFirstFrame() {
-    StartTimer("fristStart_Oil", lastRemainTime_Oil, User().oilAddTime.Get() / User().MaxOil.Get());
+    StartTimer("fristStart_Oil", lastRemainTime_Oil, Main::User().oilAddTime.Get() / Main::User().MaxOil.Get());
     StartTask(DecreaseOil());
 }
 
@@ -120,5 +116,5 @@ void OilAdder::OnFrame() {
 }
 
 float OilAdder::SecondsForMissingUnits() const {
-    return (User().MaxOil.Get() - User().gameOil.Get()) * oneLifeWaitTime;
+    return (Main::User().MaxOil.Get() - Main::User().gameOil.Get()) * oneLifeWaitTime;
 }

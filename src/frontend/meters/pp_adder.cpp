@@ -8,12 +8,8 @@ using namespace engine;
 
 namespace {
 
-UserDataRecord& User() {
-    return *Main::Sington()->GetUserData();
-}
-
 bool IsFull() {
-    return User().gamePP.Get() >= User().maxPP.Get();
+    return Main::User().gamePP.Get() >= Main::User().maxPP.Get();
 }
 
 } // namespace
@@ -24,11 +20,11 @@ Ref<PPAdder> PPAdder::GetSington() {
 
 void PPAdder::AddPlayerLife(int amount) {
     if (!IsFull())
-        SetLife(std::min<int>(User().gamePP + amount, User().maxPP));
+        SetLife(std::min<int>(Main::User().gamePP + amount, Main::User().maxPP));
 }
 
 void PPAdder::DecreasePLayerLife() {
-    SetLife(std::max(User().gamePP - 1, 0));
+    SetLife(std::max(Main::User().gamePP - 1, 0));
 }
 
 float PPAdder::SecondsToShow() const {
@@ -36,8 +32,8 @@ float PPAdder::SecondsToShow() const {
 }
 
 void PPAdder::OnFirstFrame() {
-    if (StartTimer("fristStart_Life", "lastRemainTime", User().ppAddTime))
-        StoredSettings::SetInt(lifeKey, User().gamePP);
+    if (StartTimer("fristStart_Life", "lastRemainTime", Main::User().ppAddTime))
+        StoredSettings::SetInt(lifeKey, Main::User().gamePP);
     playerLife = StoredSettings::Int(lifeKey);
 }
 
@@ -52,7 +48,7 @@ void PPAdder::OnFrame() {
 }
 
 void PPAdder::SetLife(int points) {
-    User().gamePP = points;
+    Main::User().gamePP = points;
     StoredSettings::SetInt(lifeKey, points);
     playerLife = points;
 }

@@ -3,7 +3,7 @@
 #include "foundation/data/main.h"
 
 bool PayOrOfferShop(engine::Component& buyer, int price, std::string_view question, std::string_view noMessage) {
-    UserDataRecord& user = *Main::Sington()->GetUserData();
+    UserDataRecord& user = Main::User();
     if (user.money < price) {
         InfoWindowsCtrl::AddInfo(&buyer.Object(), question, "GoShop", false, noMessage);
         return false;

@@ -8,7 +8,7 @@
 #include "frontend/rewards/shop.h"
 #include "frontend/unlocking/cash_payment.h"
 #include "services/analytics/analytics_event.h"
-#include "services/hub/sdk_manager.h"
+#include "services/log_words.h"
 
 using namespace engine;
 using ExtensityMethodLibrary::ExtensityMethod;
@@ -27,10 +27,6 @@ void ReportClick(const UnlockTypePanel::Callback& action) {
     } catch (const std::exception& failure) {
         LogError("Invoke Click Action Error:{}", failure.what());
     }
-}
-
-std::string GameTime() {
-    return ToText(static_cast<float>(Clock::ScaledTime()));
 }
 
 } // namespace
@@ -102,10 +98,7 @@ void UnlockTypePanel::UnLockByWatchAd() {
         return;
 
     ReportClick(watchAdClickAnalyticsAction);
-    if (SDKManager::Instance()->IsRewardAdReady())
-        SDKManager::Instance()->WatchRewardAd(this);
-    else
-        NoADAvailable::ShowTip();
+    NoADAvailable::WatchOrShowTip(this);
 }
 
 void UnlockTypePanel::UnLockByOnGift() {
@@ -125,7 +118,7 @@ void UnlockTypePanel::OnRewardAdCompleted() {
 
 void UnlockTypePanel::LogChoice(std::string_view way) const {
     if (showDubugLog)
-        LogInfo("{} : {}", way, GameTime());
+        LogInfo("{} : {}", way, GameTimeText());
 }
 
 void UnlockTypePanel::UnlockSuccess() {
@@ -133,7 +126,7 @@ void UnlockTypePanel::UnlockSuccess() {
     isOnOffer = false;
     if (showDubugLog)
         LogError("{} Unlock Type Panel Unlock Success :{} --> Time :{}", Object().name, GetActionInfo(successCallback),
-                 GameTime());
+                 GameTimeText());
 
     if (successCallback)
         InvokeAction(successCallback);

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+/// The kinds of ad that the network serves.
 enum class AdKind { Interstitial, Rewarded, RewardedInterstitial, Banner };
 BOOST_DESCRIBE_ENUM(AdKind, Interstitial, Rewarded, RewardedInterstitial, Banner)
 

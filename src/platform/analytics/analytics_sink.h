@@ -7,6 +7,7 @@
 
 namespace platform {
 
+/// Whether what analytics needs is on the device.
 enum class DependencyStatus { Available = 0, Unavailable = 7 };
 BOOST_DESCRIBE_ENUM(DependencyStatus, Available, Unavailable)
 

@@ -12,6 +12,7 @@
 
 namespace platform {
 
+/// How the player answered a request for a permission.
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };
 
 /// How the screen is turned, by the numbers that the device uses.

@@ -1,10 +1,10 @@
 #include "promotion/protocol/promot_debug.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/text.h"
 #include "engine/scene/ref.h"
+#include "foundation/audio_time/clock_texts.h"
 
 namespace PromotSystem {
 namespace {
@@ -76,8 +76,7 @@ void PromotDebug::LogToDoTestInfo(std::string_view message, const engine::Entity
 }
 
 std::string PromotDebug::AppendInfo(std::string_view message) {
-    return fmt::format(fmt::runtime(additionInfoFormat), message,
-                       engine::ToText(static_cast<float>(engine::Clock::RealTime())));
+    return fmt::format(fmt::runtime(additionInfoFormat), message, RealTimeText());
 }
 
 std::string PromotDebug::Quote(std::string_view outsideText) {

@@ -37,7 +37,8 @@ struct PromotResponseBodyPromotFlag : PromotResponseBodyBaseMessage {
     Nullable<std::string> enable_offerwall = "";
     Nullable<std::string> enable_moregame_interstitial = "";
     Nullable<std::string> enable_rewardad_interstitial = "";
-    /// The numbers of the InterstitialAdPositions allowed, such as "2,4"; all are when it is empty.
+    /// The numbers of the interstitial places (InterstitialAdPosition) allowed, such as "2,4"; all are when it is
+    /// empty.
     Nullable<std::string> enable_interstitial_pos;
     Nullable<std::string> account_id;
     /// This game's, on the server.

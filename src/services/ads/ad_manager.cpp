@@ -31,7 +31,7 @@ void AdManager::InitAdInstance() {
         adConfig = LoadAdConfig();
 }
 
-void AdManager::InitAdSDK(NamedCallback finishCallback) {
+void AdManager::InitAdSDK(LoggedCallback finishCallback) {
     AppendLog("InitAdSDK. finishCallback:({0})", finishCallback.name);
     if (inited_AdSDK)
         return;
@@ -48,7 +48,7 @@ void AdManager::InitAdSDK(NamedCallback finishCallback) {
     });
 }
 
-void AdManager::OnSDKInitialized(const NamedCallback& finishCallback) {
+void AdManager::OnSDKInitialized(const LoggedCallback& finishCallback) {
     AppendLog("The ad SDK is initialised");
     InitializeInterstitialAds();
     InitializeRewardedAds();

@@ -28,7 +28,7 @@ public:
     static engine::Ref<AdManagerAdConfigs> LoadAdConfig();
 
     /// Only the first call starts the network, and only its callback runs.
-    void InitAdSDK(NamedCallback finishCallback = {});
+    void InitAdSDK(LoggedCallback finishCallback = {});
     std::string SDKKey() const;
     void validateIntegration();
     void FetchAds();
@@ -84,7 +84,7 @@ private:
 
     static bool HasStartedSDK() { return _instance && _instance->inited_AdSDK; }
     void InitAdInstance();
-    void OnSDKInitialized(const NamedCallback& finishCallback);
+    void OnSDKInitialized(const LoggedCallback& finishCallback);
     platform::AdUnit UnitOf(AdKind kind) const;
     void Listen(AdKind kind, void (AdManager::*handler)(const platform::AdReport&));
     void AppendFormatted(std::string_view format, fmt::format_args arguments, int count) const;

@@ -38,7 +38,7 @@ int PermissionManager::GetAndroidSdkVersion() {
     return level;
 }
 
-void PermissionManager::CheckPermission(const Permissions& requirePermissions, NamedCallback callback) {
+void PermissionManager::CheckPermission(const Permissions& requirePermissions, LoggedCallback callback) {
     m_finishAction = std::move(callback);
     LogInfo("PermissionManager.CheckPermission. requirePermissions:\n{}\n\n, finishCallback:({})",
             requirePermissions.empty() ? "Null" : Join(requirePermissions, "\n"), m_finishAction.name);
@@ -146,7 +146,7 @@ void PermissionManager::ShowManagerFileSettingsDialog() const {
 }
 
 void PermissionManager::FinishCheckPermission() {
-    const NamedCallback callback = std::exchange(m_finishAction, {});
+    const LoggedCallback callback = std::exchange(m_finishAction, {});
     LogInfo("PermissionManager.FinishCheckPermission. finishCallback:({})", callback.name);
     if (callback.call)
         callback.call();

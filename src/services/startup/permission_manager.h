@@ -19,7 +19,7 @@ public:
     static int GetAndroidSdkVersion();
 
     /// The callback runs when all that had to be asked is answered, whatever the answers and however long they take.
-    void CheckPermission(const Permissions& requirePermissions, NamedCallback callback);
+    void CheckPermission(const Permissions& requirePermissions, LoggedCallback callback);
 
 private:
     void OnCreate() override { s_instance = this; }
@@ -50,7 +50,7 @@ private:
     const Permissions ReadStotrage_Less33{"android.permission.READ_EXTERNAL_STORAGE"};
     const Permissions ReadStotrageMedias_EqualOrBig33;
     Permissions m_waitCheckPermissions;
-    NamedCallback m_finishAction;
+    LoggedCallback m_finishAction;
     int m_curAndroidSDKVersion = platform::OsServices::noAndroid;
 
     DESCRIBE(PermissionManager, Component, s_instance, m_waitCheckPermissions, m_curAndroidSDKVersion)

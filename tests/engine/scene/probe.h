@@ -2,6 +2,7 @@
 
 #include "support/engine_test.h"
 
+/// An enumeration and a record for the probe's fields to hold.
 enum class Mood { Calm, Cross };
 BOOST_DESCRIBE_ENUM(Mood, Calm, Cross)
 

@@ -83,8 +83,7 @@ TEST(VideoFiles, DecodeTheSoundWholeAsStereoAtTheRateAsked) {
 
 TEST(VideoFiles, RefuseWhatIsNoLocalMp4WithAReason) {
     TemporaryFolder folder;
-    std::ifstream sample(Sample(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(sample), {}};
+    const std::string bytes = ReadFile(Sample());
     const auto write = [&](std::string_view name, std::string_view content) {
         std::ofstream(folder.path / name, std::ios::binary) << content;
         return folder.path / name;
@@ -106,8 +105,7 @@ TEST(VideoFiles, RefuseWhatIsNoLocalMp4WithAReason) {
 
 TEST(VideoFiles, PlayWhatDecodesOfAScratchedFile) {
     TemporaryFolder folder;
-    std::ifstream sample(Sample(), std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(sample), {}};
+    std::string bytes = ReadFile(Sample());
     // Overwrite a stretch of the picture data in the middle, leaving the index whole.
     for (size_t at = bytes.size() / 3; at < bytes.size() / 3 + 2000; ++at)
         bytes[at] = static_cast<char>(at * 7);

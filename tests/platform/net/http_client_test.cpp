@@ -36,10 +36,6 @@ HttpResult Fetch(HttpClient& client, HttpRequest request) {
     return Finish(client, transfer);
 }
 
-std::vector<uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
-
 /// Records the latest request that a route saw, across the server's threads.
 struct Seen {
     std::mutex guard;
@@ -117,7 +113,7 @@ TEST_F(HttpClientTest, PostsTheRawBodyAsJsonAndKeepsTheAnswersBytes) {
 
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.status, 200);
-    EXPECT_EQ(result.body, Bytes(std::string_view("\0\xff answer", 9)));
+    EXPECT_EQ(result.body, BytesOf(std::string_view("\0\xff answer", 9)));
     EXPECT_EQ(seen.method, "POST");
     EXPECT_EQ(seen.body, body);
     EXPECT_EQ(seen.contentType, "application/json");
@@ -128,7 +124,7 @@ TEST_F(HttpClientTest, GetsMediaWithoutABody) {
     const HttpResult result = Fetch(client, {.address = server.Address("/media")});
 
     EXPECT_EQ(result.error, "");
-    EXPECT_EQ(result.body, Bytes(std::string_view("\x89PNG\0\x01", 6)));
+    EXPECT_EQ(result.body, BytesOf(std::string_view("\x89PNG\0\x01", 6)));
     EXPECT_EQ(seen.method, "GET");
     EXPECT_EQ(seen.body, "");
     EXPECT_EQ(seen.contentType, "");

@@ -4,17 +4,10 @@
 #include "platform/os/desktop_os.h"
 #include "support/engine_test.h"
 
-#include <fstream>
-
 using namespace PromotSystem;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class VideoSlot : public EngineTest {
 public:
@@ -62,9 +55,9 @@ TEST_F(VideoSlot, CopiesALocalFileOnceAndPlaysTheCopy) {
 
     const std::string copy = (cache / "cachePromot" / "clip.mp4").string();
     EXPECT_EQ(PromotVideoPlayer::CheckCopyVideoFile(first.string()), copy);
-    EXPECT_EQ(Bytes(copy), Bytes(sample));
+    EXPECT_EQ(ReadFile(copy), ReadFile(sample));
     EXPECT_EQ(PromotVideoPlayer::CheckCopyVideoFile(second.string()), copy) << "the first copy of a name is kept";
-    EXPECT_EQ(Bytes(copy), Bytes(sample));
+    EXPECT_EQ(ReadFile(copy), ReadFile(sample));
     EXPECT_EQ(PromotVideoPlayer::CheckCopyVideoFile(copy), copy);
     EXPECT_FALSE(fs::exists(copy + ".part"));
 }
@@ -72,7 +65,7 @@ TEST_F(VideoSlot, CopiesALocalFileOnceAndPlaysTheCopy) {
 TEST_F(VideoSlot, AnUnfinishedCopyIsNeverTakenForAWholeOne) {
     folder.Write("cache/cachePromot/sample.mp4.part", "cut short");
     const std::string copy = PromotVideoPlayer::CheckCopyVideoFile(sample.string());
-    EXPECT_EQ(Bytes(copy), Bytes(sample));
+    EXPECT_EQ(ReadFile(copy), ReadFile(sample));
     EXPECT_FALSE(fs::exists(copy + ".part"));
 }
 

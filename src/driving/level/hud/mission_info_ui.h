@@ -8,6 +8,7 @@ class UiImage;
 class UiRect;
 } // namespace engine
 
+/// One toast: a task done or failed, and its text.
 struct MissionInfoData {
     bool isSuccess = false;
     std::string info;

@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 
+/// How much snow the weather lets fall.
 enum class Snowfall { None, Light, Heavy };
 
 /// Dims the sky to suit the snow. Does nothing without a material.

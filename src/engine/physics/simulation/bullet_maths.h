@@ -6,6 +6,8 @@
 
 namespace engine {
 
+// Conversions between the engine's vectors, turns and poses and the physics library's.
+
 inline btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
 }

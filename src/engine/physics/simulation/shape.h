@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// Where a ray meets a shape: metres along the ray, and the surface's normal there.
 struct SurfaceHit {
     float distance = 0;
     btVector3 normal;

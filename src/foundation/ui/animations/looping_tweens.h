@@ -48,12 +48,14 @@ private:
     DESCRIBE(LoopingPoseTween, LoopingTween, item, startValue, endValue)
 };
 
+/// Slides the rectangle from its start to its end position.
 class AnchorPositionAnimation : public LoopingPoseTween {
     engine::Tween BeginOn(engine::Transform& pose) override;
 
     DESCRIBE(AnchorPositionAnimation, LoopingPoseTween)
 };
 
+/// Turns the rectangle from its start to its end angles, in degrees.
 class RotationAnimation : public LoopingPoseTween {
 public:
     /// A whole turn needs Full.
@@ -65,6 +67,7 @@ private:
     DESCRIBE(RotationAnimation, LoopingPoseTween, rotateMode)
 };
 
+/// Grows or shrinks the rectangle from its start to its end scale.
 class ScaleAnimation : public LoopingPoseTween {
     engine::Tween BeginOn(engine::Transform& pose) override;
 

@@ -14,7 +14,7 @@ constexpr float secondsBetweenRefreshes = 0.5f;
 } // namespace
 
 void Coins::FreashCoins() {
-    text->SetText(ToText(Main::Sington()->GetUserData()->money.Get()));
+    text->SetText(ToText(Main::User().money.Get()));
 }
 
 void Coins::OnShop() {

@@ -24,7 +24,7 @@ void ShopWacthAd::OnWatchVideo() {
 }
 
 void ShopWacthAd::ChangeCoin(int count) {
-    Main::Sington()->GetUserData()->money += count;
+    Main::User().money += count;
 }
 
 void ShopWacthAd::OnRewardAdCompleted() {

@@ -25,10 +25,7 @@ void WatchAdToUnlockItem::OnWatchAd() {
     if (watchMessage.empty())
         return;
 
-    if (SDKManager::Instance()->IsRewardAdReady())
-        SDKManager::Instance()->WatchRewardAd(this);
-    else
-        NoADAvailable::ShowTip();
+    NoADAvailable::WatchOrShowTip(this);
 }
 
 void WatchAdToUnlockItem::OnFrame() {

@@ -16,7 +16,7 @@ constexpr float countSeconds = 1;
 constexpr float secondsBeforeGoing = 0.2f;
 
 void PaySilently(int cash) {
-    Main::Sington()->GetUserData()->money += cash;
+    Main::User().money += cash;
 }
 
 void ScaleMultiplier(Label& label, int factor) {

@@ -25,7 +25,7 @@ void LevelIcon::OnClick() {
     NotificationCenter& center = NotificationCenter::DefaultCenter();
     center.PostNotification(this, "SetUnChoosed");
     SetChoosed();
-    Main::Sington()->GetUserData()->nowlevel = level;
+    Main::User().nowlevel = level;
     center.PostNotification(this, "FreshTaskText");
     UITween::ShowTween("TaskPanel");
 }

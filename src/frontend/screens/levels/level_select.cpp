@@ -21,7 +21,7 @@ namespace {
 constexpr float glideTime = 1.5f; // seconds
 
 int ChosenLevel() {
-    return Main::Sington()->GetUserData()->nowlevel;
+    return Main::User().nowlevel;
 }
 
 int NumberOf(const LevelDataRecord& record) {
@@ -120,7 +120,7 @@ Ref<LevelIcon> LevelSelect::ChosenIcon() const {
 }
 
 void LevelSelect::FreshStarNumber() {
-    destStar->text = fmt::format("/{}", Main::Sington()->GetUserData()->unlockStarsNumber.Get());
+    destStar->text = fmt::format("/{}", Main::User().unlockStarsNumber.Get());
     nowStar->text = ToText(ModeInfo::GetSington()->NowStarNumber());
 }
 

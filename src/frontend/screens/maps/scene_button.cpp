@@ -23,10 +23,6 @@ constexpr auto choiceChanged = "FreashSceneChoose";
 const Color lockedTint{0.5f, 0.5f, 0.5f, 0.5f};
 const Vec3 offScreen{0, -100'000, 0};
 
-UserDataRecord& User() {
-    return *Main::Sington()->GetUserData();
-}
-
 Vec3 PositionOf(std::string_view marker) {
     return Ref(FindObject(marker))->Pose().Position();
 }
@@ -64,7 +60,7 @@ void SceneButton::FreashSceneChoose() {
 }
 
 bool SceneButton::IsChosen() const {
-    return data->Key() == User().nowScene.Get();
+    return data->Key() == Main::User().nowScene.Get();
 }
 
 void SceneButton::ShowAsChosen() {
@@ -80,7 +76,7 @@ void SceneButton::ShowAsChosen() {
 void SceneButton::OnClick() {
     if (data->isunlcok && IsChosen())
         Loading::LoadScene("Garage");
-    User().nowScene = data->Key();
+    Main::User().nowScene = data->Key();
     NotificationCenter::DefaultCenter().PostNotification(this, choiceChanged);
 }
 
@@ -96,7 +92,7 @@ void SceneButton::BuyYes() {
 void SceneButton::Unlock() {
     const std::string key = data->Key();
     data->isunlcok = true;
-    User().nowScene = key;
+    Main::User().nowScene = key;
     LoadData(key);
     Sounds::Play("Buy");
     NotificationCenter::DefaultCenter().PostNotification(this, choiceChanged);

@@ -85,7 +85,7 @@ void Cover::CheckFreeModeIsUnlock() {
 }
 
 void Cover::FreshStarNumber() {
-    destStar3->text = ToText(Main::Sington()->GetUserData()->unlockStarsNumber.Get());
+    destStar3->text = ToText(Main::User().unlockStarsNumber.Get());
     destStar->text = destStar2->text = "/" + destStar3->text;
     nowStar->text = nowStar2->text = ToText(ModeInfo::GetSington()->NowStarNumber());
 }
