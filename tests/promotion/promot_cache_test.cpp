@@ -150,7 +150,11 @@ TEST_F(MediaCache, FallsBackToTheLastFolderWhenNoneCanBeMade) {
     platform::DesktopOs::Get().cacheFolder = folder.path / "blocker/cache";
 
     EXPECT_EQ(PromotCache::CachesDir(), (folder.path / "blocker/cache/").string());
-    EXPECT_TRUE(TakeError("CreateDirectory Access Denied!"));
+    const std::string first =
+        fmt::format("CacheFolder:({}). CreateDirectory Access Denied!", (folder.path / "blocker/cache/").string());
+    EXPECT_TRUE(TakeError(first));
+    EXPECT_FALSE(TakeError(first)) << "the first folder is the last too, and is tried once";
+    EXPECT_TRUE(TakeError("cachePromot/). CreateDirectory Access Denied!"));
     EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_5.png", Bytes("x"), false), "");
     TakeError("SaveFileToCachesDir");
 }

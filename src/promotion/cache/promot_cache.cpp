@@ -119,6 +119,10 @@ void PromotCache::ChooseCachesDir() {
 std::string PromotCache::CheckCacheDirAvaille(const std::vector<std::string>& candidates) {
     for (size_t index = 0; index < candidates.size(); ++index) {
         const std::string& folder = candidates[index];
+        // A folder that failed once fails again, and says so once.
+        if (std::find(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(index), folder) !=
+            candidates.begin() + static_cast<std::ptrdiff_t>(index))
+            continue;
         PromotDebug::Log(fmt::format("PromotCache. folders[{}/{}]:{}", index, candidates.size(), folder));
         try {
             fs::create_directories(folder);
