@@ -3,8 +3,10 @@
 #include "platform/os/desktop_os.h"
 #include "support/engine_test.h"
 
+#include <csignal>
 #include <fstream>
 #include <set>
+#include <sys/resource.h>
 
 using namespace PromotSystem;
 namespace fs = std::filesystem;
@@ -117,6 +119,22 @@ TEST_F(MediaCache, LeavesNoFileWhenSavingFails) {
     EXPECT_TRUE(TakeError("SaveFileToCachesDir WriteAllBytes :" + (cache / "1_77.png").string() + "-> bytes:5"));
     EXPECT_FALSE(fs::exists(cache / "1_77.png"));
     EXPECT_TRUE(fs::exists(cache / "1_77.png.part/held"));
+}
+
+TEST_F(MediaCache, SaysWhyAFileCannotBeSaved) {
+    PromotCache::CachesDir();
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string saved = PromotCache::SaveFileToCachesDir("1_77.png", Bytes("bytes"), false);
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(saved, "");
+    EXPECT_TRUE(TakeError("1_77.png.part cannot be written: File too large"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), {}), 0);
 }
 
 TEST_F(MediaCache, FindsOnlyRegularFiles) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <boost/core/demangle.hpp>
+#include <cstring>
 #include <fmt/chrono.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -65,12 +66,14 @@ std::string AccessTimeText(const fs::path& path) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(info.st_atim.tv_sec));
 }
 
+/// Throws with the system's reason, such as a full disk or a folder that may not be written.
 void WriteAllBytes(const fs::path& path, std::span<const uint8_t> data) {
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     file.close();
+    if (!file)
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", path.string(), std::strerror(errno)));
 }
 
 } // namespace
