@@ -80,6 +80,7 @@ TEST_F(ScriptTest, CommandsActAndValuesPrint) {
         {"set-int n 10\nexpect setting n > 9\nexpect setting n == 10.0\nexpect Till.note has \"o\\nl\"\nprint scene",
          "Counter"},
         {"call Till.Jam\nexpect-error jammed\nprint errors", "1"},
+        {"call Till.Jam\nexcuse-error jammed\ncall Till.Jam\nprint errors", "2"},
         {"print files shots", "absent"},
         {"put-file shots dir\nprint files shots", ""},
         {"put-file b/x.png png\nput-file b/a/y.jpg jpg\nput-file b/z junk\nprint tree b", "a/y.jpg | x.png | z"},
@@ -129,6 +130,8 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndWhatWasFound) {
                     AllOf(StartsWith(folder.path / "script, line 2: "), HasSubstr(line), HasSubstr(complaint)));
 
     EXPECT_THAT(Play("call Till.Jam"), HasSubstr("does not expect; the first: the drawer is jammed"));
+    EXPECT_THAT(Play("excuse-error stuck\ncall Till.Jam"),
+                HasSubstr("does not expect; the first: the drawer is jammed"));
     EXPECT_THAT(Play("set-int UserData_money -1\nrandom-play 1"),
                 HasSubstr("line 3: random-play 1\n    the cash is -1"));
 }

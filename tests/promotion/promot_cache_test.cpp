@@ -3,8 +3,10 @@
 #include "platform/os/desktop_os.h"
 #include "support/engine_test.h"
 
+#include <csignal>
 #include <fstream>
 #include <set>
+#include <sys/resource.h>
 
 using namespace PromotSystem;
 namespace fs = std::filesystem;
@@ -119,6 +121,22 @@ TEST_F(MediaCache, LeavesNoFileWhenSavingFails) {
     EXPECT_TRUE(fs::exists(cache / "1_77.png.part/held"));
 }
 
+TEST_F(MediaCache, SaysWhyAFileCannotBeSaved) {
+    PromotCache::CachesDir();
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string saved = PromotCache::SaveFileToCachesDir("1_77.png", Bytes("bytes"), false);
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(saved, "");
+    EXPECT_TRUE(TakeError("1_77.png.part cannot be written: File too large"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), {}), 0);
+}
+
 TEST_F(MediaCache, FindsOnlyRegularFiles) {
     Put("0_file.png");
     folder.Write("cache/0_folder.png/x", "");
@@ -150,7 +168,11 @@ TEST_F(MediaCache, FallsBackToTheLastFolderWhenNoneCanBeMade) {
     platform::DesktopOs::Get().cacheFolder = folder.path / "blocker/cache";
 
     EXPECT_EQ(PromotCache::CachesDir(), (folder.path / "blocker/cache/").string());
-    EXPECT_TRUE(TakeError("CreateDirectory Access Denied!"));
+    const std::string first =
+        fmt::format("CacheFolder:({}). CreateDirectory Access Denied!", (folder.path / "blocker/cache/").string());
+    EXPECT_TRUE(TakeError(first));
+    EXPECT_FALSE(TakeError(first)) << "the first folder is the last too, and is tried once";
+    EXPECT_TRUE(TakeError("cachePromot/). CreateDirectory Access Denied!"));
     EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_5.png", Bytes("x"), false), "");
     TakeError("SaveFileToCachesDir");
 }

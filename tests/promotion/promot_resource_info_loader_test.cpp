@@ -197,6 +197,46 @@ TEST_F(MediaLoader, FetchesAgainACachedFileThatFailsItsDigest) {
     EXPECT_TRUE(TakeError("FileMD5:"));
 }
 
+TEST_F(MediaLoader, FetchesAgainAnEmptyCachedFile) {
+    const std::vector<uint8_t> fresh = Bytes("fresh");
+    std::ofstream(fs::path(PromotCache::CachesDir()) / "1_77.png");
+    PromotResourceInfoLoader loader(Record("77", "a.png", platform::Md5Hex(fresh)));
+
+    std::vector<std::string> asked;
+    Download(loader, [&](std::string address) {
+        asked.push_back(address);
+        return address.starts_with("file:") ? std::vector<uint8_t>() : fresh;
+    });
+
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{platform::FileAddress(cache / "1_77.png"), "https://media.example.org/a.png"}));
+    EXPECT_EQ(loader.state, State::Success);
+    EXPECT_EQ(Read(cache / "1_77.png"), "fresh");
+    EXPECT_TRUE(TakeError("Error Data File Empty"));
+}
+
+// A wrong copy in a folder that keeps it, such as a read-only one, is read once and then no more: the bytes come from
+// the server and are written over it.
+TEST_F(MediaLoader, ReadsAWrongCachedFileThatCannotBeRemovedOnlyOnce) {
+    const std::vector<uint8_t> fresh = Bytes("fresh");
+    PromotResourceInfoLoader loader(Record("77", "a.mp4", platform::Md5Hex(fresh), PromotResourceType::ShortVideo));
+    PromotCache::SaveFileToCachesDir(loader.resourceInfo->GetCacheFileName(), Bytes("broken"), false);
+    const std::string copy = loader.GetCachesDirFilePath();
+
+    EXPECT_EQ(loader.GetDownloadRequest()->address, platform::FileAddress(copy));
+    loader.SetData(Bytes(Read(copy)));
+    std::ofstream(copy, std::ios::binary) << "broken";
+    EXPECT_TRUE(loader.DroppedCachedFile());
+
+    EXPECT_EQ(loader.GetDownloadRequest()->address, "https://media.example.org/a.mp4");
+    loader.SetData(fresh);
+    EXPECT_EQ(loader.state, State::Success);
+    EXPECT_EQ(Read(copy), "fresh");
+    EXPECT_EQ(loader.GetFilePath(), copy);
+    EXPECT_TRUE(TakeError("Error Data File MD5"));
+    EXPECT_TRUE(TakeError("FileMD5:"));
+}
+
 TEST_F(MediaLoader, KeepsAFileWhoseDownloadFailsItsDigest) {
     folder.Write("cache/1_78.png", "other");
     PromotResourceInfoLoader loader(Record("77", "a.png", platform::Md5Hex(Bytes("good"))));

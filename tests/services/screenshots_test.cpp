@@ -458,5 +458,6 @@ TEST_F(ScreenshotsTest, ARecordReadsItsFileOnlyWhenItsPictureIsNotInMemory) {
     folder.Write("data/Kerbside/notes.txt", "no picture");
     ScreenshotData junk((Folder() / "notes.txt").string());
     EXPECT_FALSE(junk.Load(manager));
-    EXPECT_EQ(Logged("notes.txt shows nothing"), 1);
+    EXPECT_FALSE(junk.Load(manager));
+    EXPECT_EQ(Logged("notes.txt shows nothing"), 1) << "read twice, said once";
 }

@@ -182,6 +182,10 @@ void ExpectError(Playthrough& play, Arguments& arguments) {
         Fail("the game has logged no such error");
 }
 
+void ExcuseError(Playthrough& play, Arguments& arguments) {
+    play.ExcuseErrors(Last(arguments.Word(), arguments));
+}
+
 void Screenshot(Playthrough& play, Arguments& arguments) {
     const std::string file = Last(arguments.Word(), arguments);
     if (!play.Current().Picture().WritePng(file))
@@ -219,6 +223,7 @@ const std::map<std::string, Command> commands = {
     {"print", {"VALUE", Print}},
     {"expect", {"VALUE OP LITERAL", Expect}},
     {"expect-error", {"TEXT", ExpectError}},
+    {"excuse-error", {"TEXT", ExcuseError}},
     {"screenshot", {"FILE", Screenshot}},
     {"put-file", {"PATH png|jpg|mp4|mp4-tall|junk|dir", PutFile}},
     {"remove-file", {"PATH", RemoveFile}},

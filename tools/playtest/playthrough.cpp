@@ -9,6 +9,7 @@
 #include "playtest/local_promotion.h"
 #include "playtest/values.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace playtest {
@@ -34,7 +35,8 @@ Playthrough::Playthrough(Options given)
         previousSink(level, line);
         if (level == LogLevel::Error) {
             ++errorCount;
-            unexpectedErrors.emplace_back(line);
+            if (std::ranges::none_of(excusedErrors, [=](const std::string& text) { return Contains(line, text); }))
+                unexpectedErrors.emplace_back(line);
         }
     });
 }
@@ -170,6 +172,11 @@ void Playthrough::SetAdFills(std::set<platform::AdKind> kinds) {
 
 bool Playthrough::ExpectErrors(std::string_view text) {
     return std::erase_if(unexpectedErrors, [=](const std::string& error) { return Contains(error, text); }) > 0;
+}
+
+void Playthrough::ExcuseErrors(std::string text) {
+    ExpectErrors(text);
+    excusedErrors.push_back(std::move(text));
 }
 
 void Playthrough::CheckErrors() const {

@@ -83,6 +83,8 @@ public:
     int ErrorCount() const { return errorCount; }
     /// Marks the errors so far that hold the text as expected. False when there are none.
     bool ExpectErrors(std::string_view text);
+    /// Marks every error that holds the text as expected, those so far and those to come.
+    void ExcuseErrors(std::string text);
 
 private:
     int64_t FramesIn(double seconds) const;
@@ -98,6 +100,7 @@ private:
     engine::LogSink previousSink;
     int errorCount = 0;
     std::vector<std::string> unexpectedErrors;
+    std::vector<std::string> excusedErrors;
     bool started = false;
     std::vector<std::function<void()>> watchers;
     std::unique_ptr<LocalPromotion> promotion;

@@ -10,6 +10,7 @@
 #include "playtest/commands.h"
 #include "playtest/controls.h"
 #include "playtest/playthrough.h"
+#include "playtest/screens_seen.h"
 #include "playtest/values.h"
 
 #include <random>
@@ -28,8 +29,8 @@ constexpr double longestHold = 6;                   // seconds
 constexpr double longestWait = 4;                   // seconds
 constexpr int64_t longestClockJump = 3 * 24 * 3600; // seconds, either way
 
-constexpr std::string_view keys[] = {"Up", "Down", "Left", "Right", "Return", "Escape", "Space",
-                                     "P",  "A",    "D",    "W",     "S",      "C",      "Tab"};
+constexpr std::string_view keys[] = {"Up", "Down", "Left", "Right", "Return", "Escape", "Space", "P",
+                                     "A",  "D",    "W",    "S",     "C",      "Tab",    "F12"};
 constexpr std::string_view wayBackWords[] = {"Back", "Menu", "Home", "Close", "Cover", "Title", "Exit", "No"};
 
 /// The careless child's hands and the chance it acts on.
@@ -151,11 +152,12 @@ private:
     std::mt19937_64 chance;
 };
 
-/// The scenes and levels that the play has seen.
+/// The scenes, levels and screens that the play has seen.
 class Coverage {
 public:
     void Note(Playthrough& play) {
         scenes.insert(Scenes::ActiveName());
+        screens.Note();
         if (Scenes::ActiveName() != "ingame")
             return;
         if (StoredSettings::Int(ModeInfo::IsFreeModePrefsKey, 0) == 1)
@@ -170,7 +172,8 @@ public:
             levelNames.push_back(ToText(level));
         if (freeRide)
             levelNames.emplace_back("free ride");
-        return fmt::format("scenes {}; levels {}", Join({scenes.begin(), scenes.end()}, ", "), Join(levelNames, ", "));
+        return fmt::format("scenes {}; levels {}; screens {}", Join({scenes.begin(), scenes.end()}, ", "),
+                           Join(levelNames, ", "), screens.Summary());
     }
 
 private:
@@ -180,6 +183,7 @@ private:
     }
 
     std::set<std::string> scenes;
+    ScreensSeen screens;
     std::set<int> levels;
     bool freeRide = false;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <boost/core/demangle.hpp>
+#include <cstring>
 #include <fmt/chrono.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -68,12 +69,14 @@ std::string AccessTimeText(const fs::path& path) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(info.st_atim.tv_sec));
 }
 
+/// Throws with the system's reason, such as a full disk or a folder that may not be written.
 void WriteAllBytes(const fs::path& path, std::span<const uint8_t> data) {
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     file.close();
+    if (!file)
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", path.string(), std::strerror(errno)));
 }
 
 } // namespace
@@ -122,6 +125,10 @@ void PromotCache::ChooseCachesDir() {
 std::string PromotCache::CheckCacheDirAvaille(const std::vector<std::string>& candidates) {
     for (size_t index = 0; index < candidates.size(); ++index) {
         const std::string& folder = candidates[index];
+        // A folder that failed once fails again, and says so once.
+        if (std::find(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(index), folder) !=
+            candidates.begin() + static_cast<std::ptrdiff_t>(index))
+            continue;
         PromotDebug::Log(fmt::format("PromotCache. folders[{}/{}]:{}", index, candidates.size(), folder));
         try {
             fs::create_directories(folder);

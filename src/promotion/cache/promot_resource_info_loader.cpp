@@ -54,7 +54,7 @@ void PromotResourceInfoLoader::ResetInfo(const PromotResponseResourceInfo& newIn
     data.clear();
     _sprite.reset();
     _filePath.clear();
-    readsCachedFile = droppedCachedFile = unsafeNameReported = false;
+    readsCachedFile = droppedCachedFile = cachedFileRefused = unsafeNameReported = false;
     state = State::None;
 }
 
@@ -72,7 +72,7 @@ std::string PromotResourceInfoLoader::CacheFileName() {
 
 std::optional<platform::HttpRequest> PromotResourceInfoLoader::GetDownloadRequest() {
     droppedCachedFile = false;
-    const std::string cached = GetCachesDirFilePath();
+    const std::string cached = cachedFileRefused ? "" : GetCachesDirFilePath();
     readsCachedFile = !cached.empty();
     if (readsCachedFile)
         return platform::HttpRequest{.address = platform::FileAddress(cached),
@@ -91,27 +91,41 @@ bool PromotResourceInfoLoader::IsWebAddress(std::string_view address) {
 
 void PromotResourceInfoLoader::SetData(std::vector<uint8_t> bytes) {
     droppedCachedFile = false;
+    const std::string_view md5 = resourceInfo ? TextOf(resourceInfo->md5) : "";
+    if (bytes.empty() && readsCachedFile) {
+        PromotDebug::LogError("Error Data File Empty" + Quote());
+        RefuseCachedFile();
+        return;
+    }
     if (bytes.empty()) {
         Fail();
         return;
     }
-
-    const std::string_view md5 = resourceInfo ? TextOf(resourceInfo->md5) : "";
     if (!md5.empty() && !CheckMd5(bytes, md5)) {
-        PromotDebug::LogError("Error Data File MD5" +
-                              (resourceInfo ? PromotDebug::Quote(resourceInfo->ToString()) : ""));
-        if (readsCachedFile) {
-            // A copy that no longer matches is fetched again, rather than failing on every load.
-            PromotCache::DeleteCachedFile(CacheFileName());
-            droppedCachedFile = true;
-        }
-        Fail();
+        PromotDebug::LogError("Error Data File MD5" + Quote());
+        if (readsCachedFile)
+            RefuseCachedFile();
+        else
+            Fail();
         return;
     }
 
     data = std::move(bytes);
-    _filePath = PromotCache::SaveFileToCachesDir(CacheFileName(), data, false);
+    // A refused copy that could not be removed is written over, or else not taken for these bytes.
+    _filePath = PromotCache::SaveFileToCachesDir(CacheFileName(), data, cachedFileRefused);
     state = State::Success;
+}
+
+void PromotResourceInfoLoader::RefuseCachedFile() {
+    // A copy that no longer matches is fetched again, rather than failing on every load; the media come from the
+    // record's address from now on, even when the copy cannot be removed.
+    PromotCache::DeleteCachedFile(CacheFileName());
+    cachedFileRefused = droppedCachedFile = true;
+    Fail();
+}
+
+std::string PromotResourceInfoLoader::Quote() const {
+    return resourceInfo ? PromotDebug::Quote(resourceInfo->ToString()) : "";
 }
 
 void PromotResourceInfoLoader::Fail() {
@@ -153,8 +167,10 @@ engine::Asset<engine::Texture> PromotResourceInfoLoader::GetSprite() {
     if (!picture) {
         PromotDebug::LogError(fmt::format("{}except :{}", PromotDebug::Quote(TextOf(resourceInfo->url)), error));
         // The cached copy holds these same bytes: without it, the next start downloads the picture again.
-        if (!IsVideo(resourceInfo->resource_type))
+        if (!IsVideo(resourceInfo->resource_type)) {
             PromotCache::DeleteCachedFile(CacheFileName());
+            cachedFileRefused = true;
+        }
         _filePath.clear();
         Fail();
         return nullptr;
@@ -172,7 +188,9 @@ std::string PromotResourceInfoLoader::GetFilePath() {
         PromotDebug::LogError("Data Load Error with empty");
         return _filePath;
     }
-    _filePath = GetCachesDirFilePath();
+    // A refused copy that is still there is not these bytes.
+    if (!cachedFileRefused)
+        _filePath = GetCachesDirFilePath();
     return _filePath;
 }
 

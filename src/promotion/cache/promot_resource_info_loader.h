@@ -49,8 +49,9 @@ public:
     std::optional<platform::HttpRequest> GetDownloadRequest();
     /// Whether the last request made reads the cached file.
     bool ReadsCachedFile() const { return readsCachedFile; }
-    /// Accepts the downloaded bytes when they match the record's MD5; empty bytes fail the loader. Bytes of a cached
-    /// file that fail the check remove that file, and the next request fetches the record's address.
+    /// Accepts the downloaded bytes when they match the record's MD5; empty bytes fail the loader. A cached file that
+    /// is empty or fails the check is removed, and the next request fetches the record's address, also when it could
+    /// not be removed.
     void SetData(std::vector<uint8_t> bytes);
     /// The last SetData removed a cached file that was wrong; a download goes on with GetDownloadRequest.
     bool DroppedCachedFile() const { return droppedCachedFile; }
@@ -84,6 +85,10 @@ private:
 
     /// The record's cache file name when the cache may use it; else empty, with a warning once per record.
     std::string CacheFileName();
+    /// Removes the cached file that proved wrong, and reads it no more.
+    void RefuseCachedFile();
+    /// The record as the log names it.
+    std::string Quote() const;
     void Fail();
 
     std::vector<uint8_t> data;
@@ -92,6 +97,7 @@ private:
 
     bool readsCachedFile = false;
     bool droppedCachedFile = false;
+    bool cachedFileRefused = false;
     bool unsafeNameReported = false;
     double failedAt = 0;
     /// The download under way, so that a new record can stop it.

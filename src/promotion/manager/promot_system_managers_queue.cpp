@@ -98,14 +98,15 @@ Task PromotSystemManagers::LoadResourceDatas(Loader infoLoader, float delay) {
             result = {.error = std::string(PromotResourceInfoLoader::refusedAddress)};
         }
 
-        if (result.error.empty() && !result.body.empty()) {
+        // An empty cached file is a copy cut short rather than a folder that cannot be read.
+        if (result.error.empty() && (!result.body.empty() || fromCache)) {
             infoLoader->SetData(std::move(result.body));
-            // A cached copy that proved wrong is gone; the same download fetches the record's address.
+            // A cached copy that proved wrong is refused; the same download fetches the record's address.
             again = fromCache && infoLoader->DroppedCachedFile();
         } else {
             PromotDebug::LogError(fmt::format("Failed Load{}. Request.error :{} --> url {}", infoLoader->ToString(),
                                               result.error, address));
-            infoLoader->SetData({});
+            infoLoader->Fail();
             if (fromCache)
                 PromotCache::ResetCacheToSelf();
         }

@@ -1,15 +1,30 @@
 #include "services/screenshots/screenshot_data.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "platform/media/pictures.h"
 #include "services/screenshots/mobile_screenshot_manager.h"
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace MobileScreenshot {
 
 using namespace engine;
+
+namespace {
+
+/// The files whose fault has been logged: the gallery reads them again as it turns, and says so once a run.
+PerRun<std::set<std::string>> unreadableFiles;
+
+template <class... Arguments>
+void WarnOnce(const std::string& path, fmt::format_string<Arguments...> text, Arguments&&... arguments) {
+    if (unreadableFiles->insert(path).second)
+        LogWarning(text, std::forward<Arguments>(arguments)...);
+}
+
+} // namespace
 
 const std::shared_ptr<ScreenshotData>& ScreenshotData::Empty() {
     static const auto empty = std::make_shared<ScreenshotData>();
@@ -40,14 +55,14 @@ std::shared_ptr<const Image> ScreenshotData::LoadTextureByIO(const std::string& 
     std::ifstream file(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (!file) {
-        LogWarning("The screenshot {} cannot be read", path);
+        WarnOnce(path, "The screenshot {} cannot be read", path);
         return nullptr;
     }
 
     std::string error;
     std::optional<Image> picture = platform::DecodePicture(bytes, error);
     if (!picture) {
-        LogWarning("The screenshot {} shows nothing: {}", path, error);
+        WarnOnce(path, "The screenshot {} shows nothing: {}", path, error);
         return nullptr;
     }
     return std::make_shared<const Image>(std::move(*picture));
