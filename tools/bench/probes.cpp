@@ -232,16 +232,18 @@ void TimeAndReportLoad(playtest::Playthrough& play, std::string_view name) {
     ReportLoad(name, TimeLoad(play), showing);
 }
 
-/// The first load of the level from the title, and then the same level again and again. With promotion, the title
-/// waits for the promoted games first, and nothing is downloaded since the media are in the cache.
+/// The first load of the level from the title, and then the same level again and again. With promotion, nothing is
+/// downloaded, since the media are in the cache.
 void ProbeLoads(const std::filesystem::path& data, bool promotion) {
     playtest::Playthrough play({.data = data, .window = true, .paced = false});
     play.Open();
+    // Promotion starts with the splash, and the title waits until the promoted games have come.
     if (promotion)
-        RunLines(play, demoCatalogue);
-    RunLines(play, "include _free_ride.play\nstart Cover\nwait 1\n");
-    if (promotion)
-        RunLines(play, "wait-until PromotSystemManagers.hasLoadPromotGameList == True\nwait 1\n");
+        RunLines(play, fmt::format("{}include _free_ride.play\nstart\nwait-scene Cover 60\nwait-until "
+                                   "PromotSystemManagers.hasLoadPromotGameList == True\nwait 1\n",
+                                   demoCatalogue));
+    else
+        RunLines(play, "include _free_ride.play\nstart Cover\nwait 1\n");
     TimeAndReportLoad(play, Named("load.first", promotion));
     for (int load = 1; load <= levelLoads; ++load) {
         TimeAndReportLoad(play, Named("load.again", promotion));
