@@ -47,8 +47,6 @@ struct Painter::Parts {
     GlFramebuffer textureHolder;
     Pixels screenSize{0};
     std::string sceneName;
-    /// A new scene began in a frame that drew no view.
-    bool newSceneUnseen = false;
     Counts counts;
 };
 
@@ -61,14 +59,11 @@ void Painter::DrawFrame(Pixels screenSize, const UiDrawing& ui) {
     parts->screenSize = glm::max(screenSize, 1);
     const Vec2 size = parts->screenSize;
     // A screen of the user interface that hides the whole view, such as a full-screen list, leaves out the cameras
-    // and what it hides. The driver's copies are kept meanwhile, so that the view is there again when it goes.
+    // and what it hides.
     const std::optional<int> firstShown = ui.screen.FirstUncoveredVertex(size);
-    parts->newSceneUnseen |= std::exchange(parts->sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
-    if (!firstShown) {
-        const bool isNewScene = std::exchange(parts->newSceneUnseen, false);
-        parts->textures.BeginFrame(isNewScene);
-        parts->views.BeginFrame(isNewScene);
-    }
+    const bool isNewScene = std::exchange(parts->sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
+    parts->textures.BeginFrame(isNewScene, firstShown.has_value());
+    parts->views.BeginFrame(isNewScene, firstShown.has_value());
 
     parts->counts = {};
     for (const Camera* camera : RunningList<Camera>::All())

@@ -54,3 +54,20 @@ TEST(UploadCache, LetsGoOfWhatHasLongBeenOutOfSight) {
         copies.cache.BeginFrame(false);
     EXPECT_EQ(copies.Draw(sign), 2);
 }
+
+TEST(UploadCache, KeepsWhatAHiddenViewDrewUntilItShowsAgain) {
+    constexpr int framesOfTenSeconds = 600;
+
+    const Asset<Picture> town = FromFile("town");
+    Copies copies;
+    copies.cache.BeginFrame(false);
+    copies.Draw(town);
+    for (int frame = 0; frame < framesOfTenSeconds; ++frame)
+        copies.cache.BeginFrame(false, true);
+    copies.cache.BeginFrame(false);
+    EXPECT_EQ(copies.Draw(town), 1) << "shown again as it was";
+
+    for (int frame = 0; frame < framesOfTenSeconds; ++frame)
+        copies.cache.BeginFrame(false);
+    EXPECT_EQ(copies.Draw(town), 2) << "then out of sight for long";
+}
