@@ -71,3 +71,16 @@ TEST(UploadCache, KeepsWhatAHiddenViewDrewUntilItShowsAgain) {
         copies.cache.BeginFrame(false);
     EXPECT_EQ(copies.Draw(town), 2) << "then out of sight for long";
 }
+
+TEST(UploadCache, LetsGoOfWhatHasGoneWhileTheViewIsHidden) {
+    constexpr int framesOfASecond = 60;
+
+    UploadCache<Picture, std::shared_ptr<int>> cache;
+    Asset<Picture> written = std::make_shared<Picture>();
+    cache.BeginFrame(false, true);
+    const std::weak_ptr<int> copy = cache.Get(written, [](const Picture&) { return std::make_shared<int>(); });
+    written.reset();
+    for (int frame = 0; frame < framesOfASecond; ++frame)
+        cache.BeginFrame(false, true);
+    EXPECT_TRUE(copy.expired());
+}
