@@ -87,6 +87,11 @@ void Game::Frame(double seconds) {
         display->ShowFrame();
 }
 
+void Game::FinishDrawing() const {
+    if (hasWindow)
+        display->FinishDrawing();
+}
+
 bool Game::WantsToQuit() const {
     return DesktopOs::Get().quitRequested;
 }

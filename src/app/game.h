@@ -47,6 +47,8 @@ public:
 
     /// Lets so many real seconds pass. A window takes its input first and shows the frame afterwards.
     void Frame(double seconds);
+    /// With a window, returns when its last frame has really been drawn, for timing it.
+    void FinishDrawing() const;
     bool WantsToQuit() const;
     void Resize(engine::Pixels size);
     /// Throws platform::WindowError.

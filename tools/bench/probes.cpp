@@ -6,16 +6,19 @@
 #include "engine/render/painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "foundation/sceneflow/change_scene.h"
 #include "platform/os/folders.h"
 #include "platform/window/window.h"
 #include "playtest/playthrough.h"
 #include "playtest/script.h"
+#include "playtest/values.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <thread>
 
 using namespace engine;
 using Stopwatch = std::chrono::steady_clock;
@@ -42,6 +45,9 @@ constexpr int levelLoads = 50; // in a row, for memory that is never given back
 constexpr int earlyLoads = 5;  // after which the memory is taken as settled
 constexpr double settle = 3;   // seconds for new cars to drive in and people to land
 
+/// The house's other games, as the build bakes them, served by the local promotion server.
+constexpr std::string_view demoCatalogue = "server promotion/demo\n";
+
 double MillisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
@@ -66,17 +72,31 @@ void ReportFrames(std::string_view name, const std::vector<double>& times) {
     Report(fmt::format("{}.p99", name), Percentile(times, 0.99));
 }
 
+/// A figure's name, which ends in ".promotion" when it is taken with the demo catalogue served.
+std::string Named(std::string_view name, bool promotion) {
+    return promotion ? fmt::format("{}.promotion", name) : std::string(name);
+}
+
 void RunLines(playtest::Playthrough& play, std::string_view lines) {
     std::istringstream script{std::string(lines)};
     playtest::RunScript(play, script, BENCH_DIR "/figures");
 }
 
-/// Milliseconds of each frame, run as fast as it goes.
-std::vector<double> TimeFrames(playtest::Playthrough& play, int frames) {
+/// A number that a script could read, such as "cache.count".
+double ReadNumber(playtest::Playthrough& play, std::string_view value) {
+    playtest::Arguments words(value);
+    return std::stod(playtest::TakeValue(play, words)());
+}
+
+/// Milliseconds of each frame, run as fast as it goes. Finished, each is timed until it has really been drawn: a
+/// screen of the user interface alone is otherwise left in the software renderer's queue, and a later frame pays.
+std::vector<double> TimeFrames(playtest::Playthrough& play, int frames, bool finished = false) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = Stopwatch::now();
         play.Current().Frame(play.FrameTime());
+        if (finished)
+            play.Current().FinishDrawing();
         times.push_back(MillisecondsSince(start));
     }
     return times;
@@ -128,7 +148,7 @@ playtest::Options Drawn(bool drawn) {
 } // namespace
 
 /// With a folder, a picture of each view goes there, to compare before and after a change.
-void ProbeDrawnFrames(int frames, const std::filesystem::path& pictures) {
+void ProbeDrawnFrames(int frames, const std::filesystem::path& pictures, bool promotion) {
     const auto photograph = [&](playtest::Playthrough& play, std::string_view view) {
         if (!pictures.empty())
             RunLines(play, fmt::format("screenshot \"{}\"\n", (pictures / view).replace_extension(".png").string()));
@@ -136,26 +156,31 @@ void ProbeDrawnFrames(int frames, const std::filesystem::path& pictures) {
 
     playtest::Playthrough play(Drawn(true));
     play.Open();
+    if (promotion)
+        RunLines(play, demoCatalogue);
     MakeBusy(play, 1);
-    ReportFrames("frame.outside", TimeFrames(play, frames));
+    ReportFrames(Named("frame.outside", promotion), TimeFrames(play, frames));
     photograph(play, "outside");
     RunLines(play, "press CarParkGameRule.CameraNextChange\nwait 1\nexpect SmoothFollow.nowFollowData.name == "
                    "FristCamera\n");
-    ReportFrames("frame.cab", TimeFrames(play, frames));
+    ReportFrames(Named("frame.cab", promotion), TimeFrames(play, frames));
     photograph(play, "cab");
-    Report("memory.level", MemoryMegabytes("VmHWM"));
+    Report(Named("memory.level", promotion), MemoryMegabytes("VmHWM"));
+    // The level's own start of promotion has fetched the catalogue's media meanwhile.
+    if (promotion)
+        Report("level.promotion.cached", ReadNumber(play, "cache.count"));
     play.Finish();
 }
 
-void ProbeInterstitial(int frames, bool withVideo) {
-    const std::string name = withVideo ? "interstitial.video" : "interstitial.still";
-    const char* script = withVideo ? BENCH_DIR "/interstitial_video.play" : BENCH_DIR "/interstitial_still.play";
-    // Undrawn, the frames show the main thread's own work, the video's decoding among it.
+void ProbeScreen(std::string_view script, int frames) {
+    std::string name(script);
+    std::ranges::replace(name, '_', '.');
+    // Undrawn, the frames show the main thread's own work, a video's decoding among it.
     for (const bool drawn : {true, false}) {
         playtest::Playthrough play(Drawn(drawn));
         play.Open();
-        playtest::RunScript(play, script);
-        const std::vector<double> times = TimeFrames(play, frames);
+        playtest::RunScript(play, fmt::format("{}/{}.play", BENCH_DIR, script));
+        const std::vector<double> times = TimeFrames(play, frames, true);
         ReportFrames(drawn ? name : name + ".undrawn", times);
         if (!drawn)
             Report(name + ".undrawn.mean", std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
@@ -207,28 +232,69 @@ void TimeAndReportLoad(playtest::Playthrough& play, std::string_view name) {
     ReportLoad(name, TimeLoad(play), showing);
 }
 
-/// The first load of the level from the title, and then the same level again and again.
-void ProbeLoads() {
-    playtest::Playthrough play(Drawn(true));
+/// The first load of the level from the title, and then the same level again and again. With promotion, nothing is
+/// downloaded, since the media are in the cache.
+void ProbeLoads(const std::filesystem::path& data, bool promotion) {
+    playtest::Playthrough play({.data = data, .window = true, .paced = false});
     play.Open();
-    RunLines(play, "include _free_ride.play\nstart Cover\nwait 1\n");
-    TimeAndReportLoad(play, "load.first");
+    // Promotion starts with the splash, and the title waits until the promoted games have come.
+    if (promotion)
+        RunLines(play, fmt::format("{}include _free_ride.play\nstart\nwait-scene Cover 60\nwait-until "
+                                   "PromotSystemManagers.hasLoadPromotGameList == True\nwait 1\n",
+                                   demoCatalogue));
+    else
+        RunLines(play, "include _free_ride.play\nstart Cover\nwait 1\n");
+    TimeAndReportLoad(play, Named("load.first", promotion));
     for (int load = 1; load <= levelLoads; ++load) {
-        TimeAndReportLoad(play, "load.again");
+        TimeAndReportLoad(play, Named("load.again", promotion));
         RunUntimed(play, 1);
         if (load == earlyLoads)
-            Report("memory.loads.early", MemoryMegabytes("VmRSS"));
+            Report(Named("memory.loads.early", promotion), MemoryMegabytes("VmRSS"));
     }
-    Report("memory.loads.late", MemoryMegabytes("VmRSS"));
+    Report(Named("memory.loads.late", promotion), MemoryMegabytes("VmRSS"));
+    if (promotion)
+        Report("loads.promotion.downloads", ReadNumber(play, "server.count /media/"));
     play.Finish();
 }
 
-/// The game as a player starts it, up to its first frame on the screen.
-[[noreturn]] void ProbeFirstFrame() {
-    playtest::Playthrough play(Drawn(true));
+void ProbeFillMediaCache(const std::filesystem::path& data) {
+    playtest::Playthrough play({.data = data});
     play.Open();
-    play.Start("");
-    Report("shown", 1);
+    playtest::RunScript(play, BENCH_DIR "/fill_media_cache.play");
+    Report("cached", ReadNumber(play, "cache.count"));
+    play.Finish();
+}
+
+/// The title's menu can be clicked, with no fader, loading screen, splash or house screen in front of it.
+bool TitleTakesClicks(playtest::Playthrough& play) {
+    playtest::Arguments words("controls has Cover.OnProMode");
+    return Scenes::ActiveName() == "Cover" && !FindFirst<ChangeScene>() && playtest::Condition(play, words).Holds();
+}
+
+/// The game as a player starts it the first time, up to its first frame on the screen and then to its title. As in
+/// its own main loop, each frame passes the real time since the one before, at most at the screen's pace, and the
+/// promotion server's answers come when they come, rather than each frame waiting for them as a script's does.
+[[noreturn]] void ProbeFirstFrame(bool promotion) {
+    constexpr double patience = 60; // seconds
+    const auto refresh = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1.0 / 60));
+
+    playtest::Playthrough play(Drawn(true));
+    if (promotion)
+        RunLines(play, demoCatalogue);
+    play.Open();
+    play.Current().Start();
+    const auto start = Stopwatch::now();
+    for (auto lastFrame = start; !TitleTakesClicks(play);) {
+        if (MillisecondsSince(start) > 1000 * patience)
+            throw std::runtime_error("the title does not take clicks; the log says why");
+        std::this_thread::sleep_until(lastFrame + refresh);
+        const auto now = Stopwatch::now();
+        const bool first = lastFrame == start;
+        play.Current().Frame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        if (first)
+            Report("at.shown", 1);
+    }
+    Report("at.title", 1);
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -239,7 +305,7 @@ void ProbeLoads() {
     Painter painter;
     painter.DrawFrame(window.PixelSize(), UiDrawing());
     window.Present();
-    Report("shown", 1);
+    Report("at.shown", 1);
     Report("memory.window", MemoryMegabytes("VmHWM"));
     std::_Exit(EXIT_SUCCESS);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/texture.h"
 
+#include <optional>
+
 namespace engine {
 
 struct FlatVertex {
@@ -28,10 +30,23 @@ public:
     /// Three to a triangle.
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    /// Where the last plain, opaque, upright rectangle that covers the area from the origin to that corner begins, so
+    /// that nothing drawn before it can be seen; none when there is no such rectangle.
+    std::optional<int> FirstUncoveredVertex(Vec2 upperRight) const;
 
 private:
+    /// A plain, opaque, upright rectangle, from its first vertex on.
+    struct Cover {
+        Vec2 lowerLeft{0};
+        Vec2 upperRight{0};
+        int firstVertex = 0;
+    };
+
+    void NoteCover(const Asset<Texture>& texture, std::span<const FlatVertex> corners);
+
     std::vector<FlatVertex> vertices;
     std::vector<Batch> batches;
+    std::vector<Cover> covers;
 };
 
 /// A draw list on the xy plane of something in the world.

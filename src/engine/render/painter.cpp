@@ -34,6 +34,7 @@ struct Painter::Parts {
     const RenderTarget& Fitted(std::optional<RenderTarget>& target, Pixels size, GLenum format) const;
     void DrawIntoTexture(const Camera& camera, const UiDrawing& ui);
     void DrawScene(const UiDrawing& ui);
+    void ClearScreen() const;
     void Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target, bool upsideDown);
 
     GLenum screenFormat = ScreenFormat();
@@ -55,19 +56,25 @@ Painter::Painter(Hardware hardware)
 Painter::~Painter() = default;
 
 void Painter::DrawFrame(Pixels screenSize, const UiDrawing& ui) {
-    const bool isNewScene = std::exchange(parts->sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
-    parts->textures.BeginFrame(isNewScene);
-    parts->views.BeginFrame(isNewScene);
-
     parts->screenSize = glm::max(screenSize, 1);
+    const Vec2 size = parts->screenSize;
+    // A screen of the user interface that hides the whole view, such as a full-screen list, leaves out the cameras
+    // and what it hides.
+    const std::optional<int> firstShown = ui.screen.FirstUncoveredVertex(size);
+    const bool isNewScene = std::exchange(parts->sceneName, Scenes::ActiveName()) != Scenes::ActiveName();
+    parts->textures.BeginFrame(isNewScene, firstShown.has_value());
+    parts->views.BeginFrame(isNewScene, firstShown.has_value());
+
     parts->counts = {};
     for (const Camera* camera : RunningList<Camera>::All())
         if (camera->target)
             parts->DrawIntoTexture(*camera, ui);
 
-    parts->DrawScene(ui);
-    const Vec2 size = parts->screenSize;
-    parts->flats.Draw(ui.screen, glm::ortho(0.0f, size.x, 0.0f, size.y));
+    if (firstShown)
+        parts->ClearScreen();
+    else
+        parts->DrawScene(ui);
+    parts->flats.Draw(ui.screen, glm::ortho(0.0f, size.x, 0.0f, size.y), firstShown.value_or(0));
 }
 
 Image Painter::ReadFrame() const {
@@ -152,11 +159,15 @@ void Painter::Parts::DrawScene(const UiDrawing& ui) {
         Draw(*camera, ui, target, false);
         target.CopyTo(screen);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, screen);
-        glViewport(0, 0, screenSize.x, screenSize.y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        ClearScreen();
     }
+}
+
+void Painter::Parts::ClearScreen() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::Parts::Draw(const Camera& camera, const UiDrawing& ui, const RenderTarget& target, bool upsideDown) {

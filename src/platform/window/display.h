@@ -18,6 +18,8 @@ public:
     void Resize(engine::Pixels size);
 
     void ShowFrame();
+    /// Returns when the frame shown last has really been drawn, for timing it.
+    void FinishDrawing() const { painter.Finish(); }
     /// Draws the frame without showing it.
     engine::Image Picture();
     /// What the cameras see, drawn now into a picture of that size.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/flat_drawer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 FlatDrawer::FlatDrawer(GpuTextures& textures)
@@ -13,8 +15,8 @@ FlatDrawer::FlatDrawer(GpuTextures& textures)
     DescribeVertexPart(VertexPart::Color, 4, GL_UNSIGNED_BYTE, stride, offsetof(FlatVertex, color));
 }
 
-void FlatDrawer::Draw(const DrawList& list, const Mat4& toClip) {
-    if (list.Vertices().empty())
+void FlatDrawer::Draw(const DrawList& list, const Mat4& toClip, int firstVertex) {
+    if (std::ssize(list.Vertices()) <= firstVertex)
         return;
 
     glDisable(GL_CULL_FACE);
@@ -29,9 +31,13 @@ void FlatDrawer::Draw(const DrawList& list, const Mat4& toClip) {
 
     int first = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
-        textures.Bind(Program::firstMaterialUnit, batch.texture, Sampling::Flat);
-        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-        first += batch.vertexCount;
+        const int end = first + batch.vertexCount;
+        if (end > firstVertex) {
+            const int from = std::max(first, firstVertex);
+            textures.Bind(Program::firstMaterialUnit, batch.texture, Sampling::Flat);
+            glDrawArrays(GL_TRIANGLES, from, end - from);
+        }
+        first = end;
     }
 }
 

@@ -10,7 +10,8 @@ class FlatDrawer {
 public:
     explicit FlatDrawer(GpuTextures& textures);
 
-    void Draw(const DrawList& list, const Mat4& toClip);
+    /// From that vertex on; what comes before it is left out.
+    void Draw(const DrawList& list, const Mat4& toClip, int firstVertex = 0);
 
 private:
     GpuTextures& textures;

@@ -22,7 +22,7 @@ public:
     void Bind(int unit, const Asset<Texture>& texture, Sampling sampling);
     /// The first use decides whether coarser copies are made for the distance.
     GLuint NameOf(const Asset<Texture>& texture, Sampling sampling);
-    void BeginFrame(bool isNewScene) { cache.BeginFrame(isNewScene); }
+    void BeginFrame(bool isNewScene, bool viewHidden) { cache.BeginFrame(isNewScene, viewHidden); }
 
 private:
     struct Copy {

@@ -28,12 +28,15 @@ public:
 
     /// What the last scene drew goes after the new scene's first frame, unless that frame drew it too: the town behind
     /// the title is the one that a level is played in, and reading its textures again would hold up the level's start.
-    void BeginFrame(bool isNewScene) {
+    /// While a screen hides the view, and in the frame after, nothing goes for being long out of sight, so that the
+    /// view is there again when the screen goes; what has gone still goes.
+    void BeginFrame(bool isNewScene, bool viewHidden = false) {
         ++frame;
+        const bool viewWasHidden = std::exchange(lastViewHidden, viewHidden);
         if (std::exchange(newSceneBegan, isNewScene))
             Sweep(frame - 1);
         else if (frame % framesBetweenSweeps == 0)
-            Sweep(frame - framesKeptUnused);
+            Sweep(viewHidden || viewWasHidden ? 0 : frame - framesKeptUnused);
     }
 
 private:
@@ -58,6 +61,7 @@ private:
     std::unordered_map<const Source*, Entry> entries;
     int frame = 0;
     bool newSceneBegan = false;
+    bool lastViewHidden = false;
 };
 
 } // namespace engine

@@ -17,7 +17,7 @@ public:
 
     /// A texture has its top row first, so a view that is drawn into one is upside down. Returns the triangles drawn.
     int Draw(const View& view, bool upsideDown);
-    void BeginFrame(bool isNewScene) { meshes.BeginFrame(isNewScene); }
+    void BeginFrame(bool isNewScene, bool viewHidden) { meshes.BeginFrame(isNewScene, viewHidden); }
 
 private:
     void SetViewValues(const View& view, const Mat4& worldToClip);

@@ -54,3 +54,33 @@ TEST(UploadCache, LetsGoOfWhatHasLongBeenOutOfSight) {
         copies.cache.BeginFrame(false);
     EXPECT_EQ(copies.Draw(sign), 2);
 }
+
+TEST(UploadCache, KeepsWhatAHiddenViewDrewUntilItShowsAgain) {
+    constexpr int framesOfTenSeconds = 600;
+
+    const Asset<Picture> town = FromFile("town");
+    Copies copies;
+    copies.cache.BeginFrame(false);
+    copies.Draw(town);
+    for (int frame = 0; frame < framesOfTenSeconds; ++frame)
+        copies.cache.BeginFrame(false, true);
+    copies.cache.BeginFrame(false);
+    EXPECT_EQ(copies.Draw(town), 1) << "shown again as it was";
+
+    for (int frame = 0; frame < framesOfTenSeconds; ++frame)
+        copies.cache.BeginFrame(false);
+    EXPECT_EQ(copies.Draw(town), 2) << "then out of sight for long";
+}
+
+TEST(UploadCache, LetsGoOfWhatHasGoneWhileTheViewIsHidden) {
+    constexpr int framesOfASecond = 60;
+
+    UploadCache<Picture, std::shared_ptr<int>> cache;
+    Asset<Picture> written = std::make_shared<Picture>();
+    cache.BeginFrame(false, true);
+    const std::weak_ptr<int> copy = cache.Get(written, [](const Picture&) { return std::make_shared<int>(); });
+    written.reset();
+    for (int frame = 0; frame < framesOfASecond; ++frame)
+        cache.BeginFrame(false, true);
+    EXPECT_TRUE(copy.expired());
+}
