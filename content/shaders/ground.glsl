@@ -33,7 +33,7 @@ void main() {
 
     vec4 texel = Texel();
     vec3 shade = dot(texel.rgb, grains) * paint * shading;
-#if DARK || LIGHTS
+#if DARK || LIGHTS_IN_VIEW
     shade += artificial * (0.07 * texel.a); // or dark asphalt would swallow it
 #endif
 #if WET

@@ -91,6 +91,7 @@ Asset<Shader> Shader::Read(const std::filesystem::path& file) {
     shader->heedsDark = Contains(shader->source, "DARK");
     shader->heedsWet = Contains(shader->source, "WET");
     shader->heedsLights = Contains(shader->source, "LIGHTS");
+    shader->heedsLightsInView = Contains(shader->source, "LIGHTS_IN_VIEW");
     return shader;
 }
 

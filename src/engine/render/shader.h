@@ -27,7 +27,7 @@ struct Shader : Resource {
     std::string source;
     std::vector<ShaderProperty> properties;
     /// What it asks about; other changes need no new compile.
-    bool heedsDark = false, heedsWet = false, heedsLights = false;
+    bool heedsDark = false, heedsWet = false, heedsLights = false, heedsLightsInView = false;
 };
 
 } // namespace engine

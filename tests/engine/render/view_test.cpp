@@ -1,5 +1,6 @@
 #include "engine/render/built_in_meshes.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/viewing/view.h"
 #include "support/engine_test.h"
@@ -119,4 +120,19 @@ TEST_F(Views, MergedMeshesKeepTheirPlacesAndMaterials) {
     EXPECT_EQ(Look().items.size(), 2u);
     const Bounds merged = first.mesh->LocalBounds().Transformed(first.Pose().Matrix());
     EXPECT_LT(glm::distance(merged.center, {0, 0, 20}) + glm::distance(merged.halfSize, {6, 1, 0}), 1e-3f);
+}
+
+TEST_F(Views, HandAThingOnlyTheLightsThatCanReachIt) {
+    auto& lamp = Make<Light>("components: {Light: {kind: Spot, range: 10, spotAngle: 60}}");
+    lamp.Pose().Place({0, 0, 20}, FromAngles({0, 90, 0})); // shining along +x
+    MeshRenderer& board = Board({});
+    for (auto [position, lights] : std::initializer_list<std::pair<Vec3, int>>{
+             {{5, 0, 20}, 1}, {{5, 0, 22}, 1}, {{10, 0, 20}, 1}, {{13, 0, 20}, 0}, {{-5, 0, 20}, 0}, {{3, 0, 26}, 0}}) {
+        board.Pose().SetPosition(position);
+        EXPECT_EQ(Look().items.at(0).lights, lights) << position.x << " " << position.z;
+    }
+
+    lamp.kind = Light::Kind::Point;
+    board.Pose().SetPosition({-5, 0, 20});
+    EXPECT_EQ(Look().items.at(0).lights, 1);
 }

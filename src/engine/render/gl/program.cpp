@@ -26,6 +26,7 @@ std::string Preamble(GLenum stage, ShaderVariant variant) {
              {"DARK", variant.dark},
              {"WET", variant.wet},
              {"LIGHTS", variant.lights},
+             {"LIGHTS_IN_VIEW", variant.lightsInView},
          })
         text += fmt::format("#define {} {}\n", name, value);
     return text;

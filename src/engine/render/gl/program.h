@@ -11,7 +11,8 @@ struct ShaderVariant {
     bool textured = true; // the first texture is not plain white
     bool dark = false;
     bool wet = false;
-    int lights = 0;
+    int lights = 0;       // weighed at each pixel
+    int lightsInView = 0; // though they may not reach what is drawn
 
     auto operator<=>(const ShaderVariant&) const = default;
 };

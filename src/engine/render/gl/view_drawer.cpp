@@ -55,10 +55,15 @@ int ViewDrawer::Draw(const View& view, bool upsideDown) {
     int triangles = 0;
     int flushed = 0;
     const Material* material = nullptr;
+    int lights = 0;
     const Program* program = nullptr;
     for (const DrawItem& item : view.items) {
-        if (std::exchange(material, item.material) != item.material)
-            program = &UseMaterial(*material, view);
+        const int itemLights = item.material->GetShader()->heedsLights ? item.lights : 0;
+        if (item.material != material || itemLights != lights) {
+            material = item.material;
+            lights = itemLights;
+            program = &UseMaterial(*material, view, lights);
+        }
 
         const bool isMirrored = glm::determinant(glm::mat3(item.toWorld)) < 0;
         glFrontFace(isMirrored == upsideDown ? GL_CW : GL_CCW);
@@ -108,13 +113,14 @@ void ViewDrawer::SetViewValues(const View& view, const Mat4& worldToClip) {
     textures.Bind(Program::lightMapUnit, view.lightMap, Sampling::Exact);
 }
 
-const Program& ViewDrawer::UseMaterial(const Material& material, const View& view) {
+const Program& ViewDrawer::UseMaterial(const Material& material, const View& view, int lights) {
     const Asset<Shader>& shader = material.GetShader();
     const ShaderVariant variant{.blend = material.blend,
                                 .textured = material.GetTexture("_MainTex") != nullptr,
                                 .dark = shader->heedsDark && view.daylight.darkness > 0,
                                 .wet = shader->heedsWet && view.daylight.overcast > 0,
-                                .lights = shader->heedsLights ? static_cast<int>(view.lights.size()) : 0};
+                                .lights = lights,
+                                .lightsInView = shader->heedsLightsInView ? static_cast<int>(view.lights.size()) : 0};
     const Program& program = programs.try_emplace({shader, variant}, *shader, variant).first->second;
 
     SetDrawingState(material);

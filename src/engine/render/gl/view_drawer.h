@@ -21,7 +21,8 @@ public:
 
 private:
     void SetViewValues(const View& view, const Mat4& worldToClip);
-    const Program& UseMaterial(const Material& material, const View& view);
+    /// `lights` of the view's lights are weighed, as the item to be drawn has it.
+    const Program& UseMaterial(const Material& material, const View& view, int lights);
 
     GpuTextures& textures;
     FlatDrawer& flats;

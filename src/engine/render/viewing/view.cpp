@@ -64,6 +64,40 @@ void AddNearestLights(View& view, const Sight& sight) {
     view.lights.resize(std::min(view.lights.size(), View::mostLights));
 }
 
+/// Whether a light can add to some point of the sphere: one within its range and inside its cone.
+bool Reaches(const LocalLight& light, Vec3 center, float radius) {
+    constexpr float slack = 0.05f; // metres, for the rounding of points on their way to the pixels
+    radius += slack;
+    const Vec3 toCenter = center - light.position;
+    const float distance = glm::length(toCenter);
+    if (distance <= radius)
+        return true;
+    if (distance - radius >= light.range)
+        return false;
+
+    // The sphere is seen from the light within an angle of asin(radius / distance) of its centre.
+    const float cosine = glm::dot(toCenter, light.direction) / distance;
+    const float spreadSine = radius / distance;
+    const float spreadCosine = std::sqrt(1 - spreadSine * spreadSine);
+    if (cosine >= spreadCosine)
+        return true;
+    const float sine = std::sqrt(std::max(1 - cosine * cosine, 0.0f));
+    const float nearestCosine = cosine * spreadCosine + sine * spreadSine;
+    constexpr float coneSlack = 1e-3f;
+    return nearestCosine > light.edgeCosine - coneSlack;
+}
+
+/// Shaders weigh every light that they are given at every pixel, and one that cannot reach adds nothing there.
+int LightsReaching(const std::vector<LocalLight>& lights, const DrawItem& item) {
+    if (!*item.mesh)
+        return static_cast<int>(lights.size());
+    const Bounds bounds = (*item.mesh)->LocalBounds().Transformed(item.toWorld);
+    for (int count = static_cast<int>(lights.size()); count > 0; --count)
+        if (Reaches(lights[count - 1], bounds.center, glm::length(bounds.halfSize)))
+            return count;
+    return 0;
+}
+
 /// Solid things go from near to far, so that hidden pixels are never shaded; among those about equally far, one
 /// material follows another. See-through things come last and go from far to near.
 auto DrawingOrder(const DrawItem& item) {
@@ -86,6 +120,8 @@ View View::Of(const Camera& camera, Pixels screenSize, const UiDrawing& ui) {
 
     for (Renderer* renderer : RunningList<Renderer>::All())
         Guarded(renderer, [&] { renderer->AddTo(view, sight); });
+    for (DrawItem& item : view.items)
+        item.lights = LightsReaching(view.lights, item);
     std::ranges::stable_sort(view.items, {}, DrawingOrder);
 
     for (const PlacedDrawList& flat : ui.world)

@@ -36,6 +36,8 @@ struct DrawItem {
     Mat4 toWorld{1};
     float distance = 0;  // from the eye
     bool isFlat = false; // lies like the ground, and so hides little
+    /// Of the view's lights, the first so many are weighed for it: up to the last that can reach it.
+    int lights = 0;
 };
 
 /// All that one camera sees in one frame, ready to be drawn.
