@@ -133,7 +133,7 @@ TEST_F(MediaCache, SaysWhyAFileCannotBeSaved) {
     std::signal(SIGXFSZ, signal);
 
     EXPECT_EQ(saved, "");
-    EXPECT_TRUE(TakeError("1_77.png.part cannot be written: File too large"));
+    EXPECT_TRUE(TakeError("1_77.png cannot be written: File too large"));
     EXPECT_EQ(std::distance(fs::directory_iterator(cache), {}), 0);
 }
 

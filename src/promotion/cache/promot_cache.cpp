@@ -2,13 +2,12 @@
 
 #include "engine/core/per_run.h"
 #include "platform/os/os_services.h"
+#include "platform/os/whole_files.h"
 #include "promotion/protocol/promot_debug.h"
 
 #include <algorithm>
 #include <boost/core/demangle.hpp>
-#include <cstring>
 #include <fmt/chrono.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <utility>
 
@@ -29,7 +28,6 @@ struct Folders {
 engine::PerRun<Folders> folders;
 
 constexpr std::string_view cacheFolderName = "cachePromot/";
-constexpr std::string_view partFileEnding = ".part";
 /// Cached file names begin with the number of their media kind and "_"; short videos are kind 4.
 constexpr std::string_view kindNumbers[] = {"0", "1", "2", "3", "4", "101", "102"};
 constexpr std::string_view videoNameStart = "4_";
@@ -67,16 +65,6 @@ std::string AccessTimeText(const fs::path& path) {
     if (::stat(path.c_str(), &info) != 0)
         return "unknown";
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(info.st_atim.tv_sec));
-}
-
-/// Throws with the system's reason, such as a full disk or a folder that may not be written.
-void WriteAllBytes(const fs::path& path, std::span<const uint8_t> data) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file)
-        file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    file.close();
-    if (!file)
-        throw std::runtime_error(fmt::format("{} cannot be written: {}", path.string(), std::strerror(errno)));
 }
 
 } // namespace
@@ -216,14 +204,10 @@ std::string PromotCache::SaveFileToCachesDir(std::string_view fileName, std::spa
     }
 
     // The bytes reach the file's own name only once all of them are written, so a cut-short copy is never read.
-    const fs::path part = path + std::string(partFileEnding);
     try {
-        fs::remove(part);
-        WriteAllBytes(part, data);
-        fs::rename(part, path);
+        platform::WriteWhole(path, data);
         return path;
     } catch (const std::exception& failure) {
-        fs::remove(part, error);
         PromotDebug::LogError(
             fmt::format("SaveFileToCachesDir WriteAllBytes :{}-> bytes:{} ExceptionType {} --> Error:{}", path,
                         data.size(), TypeName(failure), failure.what()));

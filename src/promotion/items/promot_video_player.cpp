@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "platform/os/os_services.h"
+#include "platform/os/whole_files.h"
 #include "promotion/protocol/promot_debug.h"
 
 #include <system_error>
@@ -14,8 +15,6 @@ using engine::VideoPlayer;
 
 constexpr std::string_view copyFolder = "cachePromot/";
 constexpr std::string_view fileHead = "file:///";
-/// A copy is written under this name first, and renamed once whole.
-constexpr std::string_view partialEnding = ".part";
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
@@ -29,7 +28,7 @@ bool BeginsWithFolder(std::string_view path, const fs::path& folder) {
 /// Copies into place through a temporary file beside the copy, so that a copy that exists is always whole.
 void CopyWhole(const fs::path& from, const fs::path& to) {
     fs::path partial = to;
-    partial += partialEnding;
+    partial += platform::partEnding;
     try {
         fs::create_directories(to.parent_path());
         fs::copy_file(from, partial, fs::copy_options::overwrite_existing);

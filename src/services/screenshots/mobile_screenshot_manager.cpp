@@ -7,6 +7,7 @@
 #include "foundation/audio_time/time_manager.h"
 #include "platform/media/picture_encoder.h"
 #include "platform/os/os_services.h"
+#include "platform/os/whole_files.h"
 #include "platform/product.h"
 #include "services/screenshots/mobile_screenshot_auto_show.h"
 #include "services/screenshots/mobile_screenshot_brower_button.h"
@@ -14,7 +15,6 @@
 #include "services/screenshots/mobile_screenshot_scroll_view.h"
 #include "services/service_object.h"
 
-#include <fstream>
 #include <ranges>
 
 namespace MobileScreenshot {
@@ -27,28 +27,6 @@ constexpr int jpegQuality = 100;
 
 bool EndsWithPng(std::string_view path) {
     return ToLower(path).ends_with(".png");
-}
-
-/// The ending of a screenshot that is still being written; such a file is never shown.
-constexpr std::string_view partEnding = ".part";
-
-/// Writes every byte or none: the bytes go to a file beside the path, which takes its name only when whole, so that
-/// neither a full disk nor a crash in the middle leaves a picture cut short under a screenshot's name.
-void WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string part = path + std::string(partEnding);
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    if (file)
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    std::error_code failure;
-    if (file)
-        fs::rename(part, path, failure);
-    if (!file || failure) {
-        const std::string reason = failure ? failure.message() : std::strerror(errno);
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        throw std::runtime_error(fmt::format("{} cannot be written: {}", path, reason));
-    }
 }
 
 } // namespace
@@ -247,7 +225,7 @@ std::shared_ptr<ScreenshotData> MobileScreenshotManager::TextureToFile(const Tex
         const std::string folder = separator == std::string::npos ? "" : path.substr(0, separator);
         if (!folder.empty() && !fs::exists(folder))
             fs::create_directories(folder);
-        WriteWhole(path, bytes);
+        platform::WriteWhole(path, bytes);
         LogInfo("Save Screenshot {}", path);
 
         record->path = path;
@@ -335,7 +313,7 @@ std::vector<std::string> MobileScreenshotManager::LoadScreenshotPaths() {
         fs::create_directories(folder);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && !name.ends_with(partEnding) &&
+            if (entry.is_regular_file() && !name.ends_with(platform::partEnding) &&
                 (!*folderIsFallback || IsScreenshotFileName(name)))
                 paths.push_back(folder + name);
         }
