@@ -15,16 +15,11 @@
 #include <thread>
 
 using namespace bench;
-using Stopwatch = std::chrono::steady_clock;
 
 namespace {
 
 /// Each figure's values, one from each run.
 using Results = std::map<std::string, std::vector<double>>;
-
-double MillisecondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
 
 // The build's figures, in a clone of the committed tree, so that nothing here is touched.
 

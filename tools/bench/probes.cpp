@@ -21,9 +21,12 @@
 #include <thread>
 
 using namespace engine;
-using Stopwatch = std::chrono::steady_clock;
 
 namespace bench {
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty())
@@ -47,10 +50,6 @@ constexpr double settle = 3;   // seconds for new cars to drive in and people to
 
 /// The house's other games, as the build bakes them, served by the local promotion server.
 constexpr std::string_view demoCatalogue = "server promotion/demo\n";
-
-double MillisecondsSince(Stopwatch::time_point start) {
-    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
 
 /// Of a process, in megabytes: "VmHWM" is its peak, "VmRSS" its present size.
 double MemoryMegabytes(std::string_view field) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
 namespace bench {
 
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start);
 /// Share 0.5 is the median.
 double Percentile(std::vector<double> values, double share);
 double Median(const std::vector<double>& values);
