@@ -67,7 +67,9 @@ void MeshRenderer::AddTo(View& view, const Sight& sight) {
 
     const float distance = worldBounds.DistanceTo(sight.Eye());
     const Asset<Mesh>& shown = farMesh && distance >= farFrom ? farMesh : mesh;
-    view.items.push_back({&shown, material.get(), Pose().Matrix(), distance, IsFlat(worldBounds)});
+    // The bounds are the near mesh's, which the far one may not keep to.
+    const std::optional<Bounds> bounds = &shown == &mesh ? std::optional(worldBounds) : std::nullopt;
+    view.items.push_back({&shown, material.get(), Pose().Matrix(), distance, IsFlat(worldBounds), 0, bounds});
 }
 
 const Bounds& MeshRenderer::WorldBounds() {

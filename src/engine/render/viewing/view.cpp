@@ -89,9 +89,9 @@ bool Reaches(const LocalLight& light, Vec3 center, float radius) {
 
 /// Shaders weigh every light that they are given at every pixel, and one that cannot reach adds nothing there.
 int LightsReaching(const std::vector<LocalLight>& lights, const DrawItem& item) {
-    if (!*item.mesh)
+    if (lights.empty() || !*item.mesh)
         return static_cast<int>(lights.size());
-    const Bounds bounds = (*item.mesh)->LocalBounds().Transformed(item.toWorld);
+    const Bounds bounds = item.worldBounds ? *item.worldBounds : (*item.mesh)->LocalBounds().Transformed(item.toWorld);
     for (int count = static_cast<int>(lights.size()); count > 0; --count)
         if (Reaches(lights[count - 1], bounds.center, glm::length(bounds.halfSize)))
             return count;

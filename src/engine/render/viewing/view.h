@@ -4,6 +4,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
+#include <optional>
+
 namespace engine {
 
 class Camera;
@@ -38,6 +40,8 @@ struct DrawItem {
     bool isFlat = false; // lies like the ground, and so hides little
     /// Of the view's lights, the first so many are weighed for it: up to the last that can reach it.
     int lights = 0;
+    /// Where the mesh lies in the world, when its renderer knows it already.
+    std::optional<Bounds> worldBounds;
 };
 
 /// All that one camera sees in one frame, ready to be drawn.
